@@ -1,0 +1,51 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+set(SONARRA_TEST_TIMEOUT 180 CACHE STRING "Seconds that one test may take")
+
+add_library(sonarra_test_base INTERFACE)
+target_include_directories(sonarra_test_base INTERFACE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(sonarra_test_base INTERFACE GTest::gtest GTest::gmock)
+
+sonarra_library(sonarra_test_support FOLDERS tests/support
+  PUBLIC sonarra_test_base sonarra_app sonarra_platform sonarra_server)
+
+# Test code runs once, so compiling it quickly matters more than running it quickly.
+function(sonarra_test_executable name)
+  add_executable(${name} ${ARGN})
+  target_compile_options(${name} PRIVATE -O0)
+  target_link_libraries(${name} PRIVATE sonarra_test_support GTest::gtest_main)
+  add_dependencies(${name} content)
+endfunction()
+
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/*)
+list(REMOVE_ITEM folders support screens)
+foreach(folder IN LISTS folders)
+  sonarra_sources(sources tests/${folder})
+  if(sources)
+    sonarra_test_executable(${folder}_tests ${sources})
+    string(REGEX REPLACE "^platform$" "engine" label ${folder})
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      PROPERTIES LABELS ${label} TIMEOUT ${SONARRA_TEST_TIMEOUT})
+  endif()
+endforeach()
+
+if(TARGET platform_tests)
+  target_link_libraries(platform_tests PRIVATE PkgConfig::Desktop)
+endif()
+
+sonarra_sources(sources tests/screens)
+if(sources)
+  sonarra_test_executable(sonarra-screens ${sources})
+endif()
+
+add_custom_target(benchmarks)
+file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+foreach(source IN LISTS sources)
+  cmake_path(GET source STEM name)
+  add_executable(bench_${name} ${source})
+  target_link_libraries(bench_${name} PRIVATE sonarra_test_support benchmark::benchmark)
+  add_dependencies(bench_${name} content)
+  add_dependencies(benchmarks bench_${name})
+endforeach()
