@@ -1,0 +1,1 @@
+"""The steps of the content build; see docs/content.md."""
