@@ -11,6 +11,7 @@ from content.runner import Build, ContentError
 # Each step is a function of the Build. They run side by side, so none may read another's output.
 STEPS = [
     data.build_data,
+    data.build_templated_data,
     fonts.build_fonts,
     sprites.build_sprites,
 ]

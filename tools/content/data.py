@@ -1,6 +1,9 @@
-"""Copies content/data/ into the resources."""
+"""Puts the text resources in place: content/data/ as it stands, and the documents made from templates."""
+
+import json
 
 from .runner import ContentError, read_json
+from .templates import fill_templates
 
 TEXT_SUFFIXES = (".json", ".csv", ".txt")
 
@@ -13,3 +16,11 @@ def build_data(build):
         if source.suffix == ".json":
             read_json(source)
         build.copy(source, f"resources/{source.relative_to(root)}")
+
+
+def build_templated_data(build):
+    for path, source, text in fill_templates(build.content / "art", ".json"):
+        try:
+            build.write_json(f"resources/{path}.json", json.loads(text))
+        except json.JSONDecodeError as error:
+            raise ContentError(source, error) from error

@@ -1,20 +1,22 @@
 """Finds every picture that content/art/ describes, and renders one."""
 
+import base64
 import csv
+import io
 import re
-import string
 from dataclasses import dataclass, field
 from pathlib import Path
 from xml.etree import ElementTree
 
+from PIL import Image
+
 from . import glyphs
 from .atlas import PADDING, PAGE_LIMIT
-from .runner import ContentError, read_json, read_text, run_tool
+from .runner import ContentError, read_text, run_tool
+from .templates import TEMPLATES, fill_templates
 
 PICTURE_FILE = "picture.png"
-TEMPLATES = "templates"
-PALETTES = "palettes.json"
-SHAPES = "shapes.svg"
+SHAPES = "shapes"
 
 
 @dataclass
@@ -28,7 +30,19 @@ class Picture:
     size: tuple = (0, 0)
 
 
+def _data_link(media_type, data):
+    return f'href="data:{media_type};base64,{base64.b64encode(data).decode()}"'
+
+
+def _emoji_link(source, emoji):
+    file = io.BytesIO()
+    glyphs.draw_emoji(source, emoji).save(file, "PNG")
+    return _data_link("image/png", file.getvalue())
+
+
 def render_svg(folder, source, markup, size):
+    # rsvg-convert draws colour emoji as black shapes, so they reach it as pictures.
+    markup = re.sub(r'href="emoji:([^"]+)"', lambda link: _emoji_link(source, link[1]), markup)
     command = ["rsvg-convert", "--width", size[0], "--height", size[1], "--output", folder / PICTURE_FILE]
     run_tool(source, command, markup.encode())
 
@@ -37,20 +51,23 @@ def render_icon(folder, source, name):
     glyphs.draw_icon(source, name).save(folder / PICTURE_FILE)
 
 
-def render_emoji(folder, source, emoji):
-    glyphs.draw_emoji(source, emoji).save(folder / PICTURE_FILE)
+def render_emoji(folder, source, emoji, side):
+    glyphs.draw_emoji(source, emoji).resize((side, side), Image.Resampling.LANCZOS).save(folder / PICTURE_FILE)
 
 
 def _references(markup):
     return set(re.findall(r'(?:url\(|href=")#([\w-]+)', markup))
 
 
-def _read_shapes(source):
+def _read_shapes(folder):
     """Returns the markup of each shared definition by its id."""
-    if not source.exists():
-        return {}
-    root = _parse(source, read_text(source).replace(' xmlns="http://www.w3.org/2000/svg"', ""))
-    return {shape.get("id"): ElementTree.tostring(shape, encoding="unicode") for shape in root}
+    shapes = {}
+    for source in sorted(folder.glob("*.svg")):
+        for shape in _parse(source, read_text(source).replace(' xmlns="http://www.w3.org/2000/svg"', "")):
+            if shape.get("id") in shapes:
+                raise ContentError(source, f"the id {shape.get('id')} is taken")
+            shapes[shape.get("id")] = ElementTree.tostring(shape, encoding="unicode")
+    return shapes
 
 
 def _with_shapes(source, markup, shapes):
@@ -70,7 +87,20 @@ def _parse(source, markup):
         raise ContentError(source, error) from error
 
 
-def _svg_picture(path, source, markup, shapes):
+def _with_sprites(path, drawings, shapes, enclosing=()):
+    """Returns a drawing that stands alone: with its shared definitions and the drawings that it shows."""
+    source, markup = drawings[path]
+    _parse(source, markup)
+
+    def embed(link):
+        if link[1] not in drawings or link[1] in (*enclosing, path):
+            raise ContentError(source, f"{link[1]} is not another drawing")
+        return _data_link("image/svg+xml", _with_sprites(link[1], drawings, shapes, (*enclosing, path)).encode())
+
+    return re.sub(r'href="sprite:([^"]+)"', embed, _with_shapes(source, markup, shapes))
+
+
+def _svg_picture(path, source, markup):
     root = _parse(source, markup)
     try:
         scale = float(root.get("data-scale", 1))
@@ -82,28 +112,18 @@ def _svg_picture(path, source, markup, shapes):
         raise ContentError(source, f"{size[0]} by {size[1]} pixels does not fit a page; change data-scale")
     if border and (len(border) != 4 or border[0] + border[2] > size[0] or border[1] + border[3] > size[1]):
         raise ContentError(source, "data-border takes left, bottom, right and top, within the picture")
-    return Picture(path, (render_svg, _with_shapes(source, markup, shapes), size), source, scale, border, size)
+    return Picture(path, (render_svg, markup, size), source, scale, border, size)
 
 
-def _drawn(art, shapes):
+def _drawings(art):
+    drawings = {path: (source, markup) for path, source, markup in fill_templates(art, ".svg")}
     for source in sorted(art.rglob("*.svg")):
         relative = source.relative_to(art)
         if relative.parts[0] not in (TEMPLATES, SHAPES):
-            yield _svg_picture(relative.with_suffix("").as_posix(), source, read_text(source), shapes)
-
-
-def _templated(art, shapes):
-    """Each SVG beside a palette table is drawn once a palette. "*" in the palette's path is the SVG's name."""
-    for table in sorted((art / TEMPLATES).rglob(PALETTES)):
-        palettes = read_json(table)
-        for source in sorted(table.parent.glob("*.svg")):
-            template = string.Template(read_text(source))
-            for pattern, palette in palettes.items():
-                try:
-                    markup = template.substitute(palette)
-                except (KeyError, ValueError) as error:
-                    raise ContentError(source, f"the palette {pattern} cannot fill {error}") from error
-                yield _svg_picture(pattern.replace("*", source.stem), source, markup, shapes)
+            drawings[relative.with_suffix("").as_posix()] = (source, read_text(source))
+    shapes = _read_shapes(art / SHAPES)
+    for path, (source, _) in drawings.items():
+        yield _svg_picture(path, source, _with_sprites(path, drawings, shapes))
 
 
 def _icons(source):
@@ -115,13 +135,12 @@ def _icons(source):
 def _emoji(source):
     if source.exists():
         for row in csv.reader(read_text(source).splitlines()[1:]):
-            if len(row) != 2:
-                raise ContentError(source, f"{','.join(row)} is not a path and an emoji")
-            yield Picture(row[0], (render_emoji, row[1]), source)
+            if len(row) != 3 or not row[2].isdecimal() or int(row[2]) == 0:
+                raise ContentError(source, f"{','.join(row)} is not a path, an emoji and a size")
+            yield Picture(row[0], (render_emoji, row[1], int(row[2])), source)
 
 
 def find_pictures(art):
     """Returns the pictures by path. One drawn by hand replaces what a template or a table gives for its path."""
-    shapes = _read_shapes(art / SHAPES)
-    found = [*_icons(art / "icons.txt"), *_emoji(art / "emoji.csv"), *_templated(art, shapes), *_drawn(art, shapes)]
+    found = [*_icons(art / "icons.txt"), *_emoji(art / "emoji.csv"), *_drawings(art)]
     return {picture.path: picture for picture in found}
