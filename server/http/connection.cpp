@@ -1,0 +1,73 @@
+#include "server/http/connection.h"
+
+#include <poll.h>
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kRequestTimeout = 5s;
+constexpr auto kWriteStallTimeout = 15s;
+constexpr auto kLingerTimeout = 1s;
+constexpr int kStopCheckMilliseconds = 20;
+
+auto Now() { return std::chrono::steady_clock::now(); }
+
+}  // namespace
+
+Connection::Connection(socket_t socket, size_t max_request_bytes, const std::atomic<bool>& stopping)
+    : m_socket(socket),
+      m_bytes_allowed(max_request_bytes),
+      m_stopping(stopping),
+      m_request_deadline(Now() + kRequestTimeout) {}
+
+Connection::~Connection() {
+  // Closing over unread input resets the connection, and the peer would lose the reply that says why.
+  ::shutdown(m_socket, SHUT_WR);
+  const Deadline deadline = Now() + kLingerTimeout;
+  while (Receive(deadline) > 0) {
+  }
+  ::close(m_socket);
+}
+
+bool Connection::is_readable() const { return !m_unread.empty() || WaitFor(POLLIN, m_request_deadline); }
+
+bool Connection::is_writable() const { return WaitFor(POLLOUT, Now() + kWriteStallTimeout); }
+
+ssize_t Connection::read(char* data, size_t size) {
+  if (m_bytes_allowed == 0) return -1;
+  if (m_unread.empty()) {
+    const ssize_t received = Receive(m_request_deadline);
+    if (received <= 0) return received;
+    m_unread = {m_buffer.data(), static_cast<size_t>(received)};
+  }
+  const size_t count = m_unread.copy(data, std::min(size, m_bytes_allowed));
+  m_unread.remove_prefix(count);
+  m_bytes_allowed -= count;
+  return static_cast<ssize_t>(count);
+}
+
+ssize_t Connection::write(const char* data, size_t size) {
+  for (size_t done = 0; done < size;) {
+    if (!is_writable()) return -1;
+    const ssize_t sent = ::send(m_socket, data + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0 && errno != EAGAIN && errno != EINTR) return -1;
+    if (sent > 0) done += static_cast<size_t>(sent);
+  }
+  return static_cast<ssize_t>(size);
+}
+
+bool Connection::WaitFor(short event, Deadline deadline) const {
+  while (!m_stopping && Now() < deadline) {
+    pollfd watched{m_socket, event, 0};
+    if (::poll(&watched, 1, kStopCheckMilliseconds) > 0) return true;
+  }
+  return false;
+}
+
+ssize_t Connection::Receive(Deadline deadline) {
+  return WaitFor(POLLIN, deadline) ? ::recv(m_socket, m_buffer.data(), m_buffer.size(), MSG_DONTWAIT) : -1;
+}
+
+}  // namespace server

@@ -1,0 +1,83 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+
+#include "server/server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLastPort = 65535;
+
+std::string Environment(const char* name, const std::string& fallback = "") {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+fs::path DefaultDataDir() {
+  return fs::path(Environment("XDG_DATA_HOME", Environment("HOME", ".") + "/.local/share")) / "sonarra-server";
+}
+
+fs::path ShareDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/sonarra"; }
+
+// Secrets come from the environment, since a command line is there for every user of the machine to read.
+void ReadSecrets(server::Options& options) {
+  options.signing_secret = Environment("SONARRA_SIGNING_SECRET");
+  options.keys = {Environment("SONARRA_SERVER_KEY"), Environment("SONARRA_HTTP_KEY")};
+  if (!options.keys.server_key.empty() && !options.keys.http_key.empty()) return;
+  const auto built_in = server::AppKeys::Load(ShareDir() / "resources");
+  if (options.keys.server_key.empty()) options.keys.server_key = built_in.server_key;
+  if (options.keys.http_key.empty()) options.keys.http_key = built_in.http_key;
+}
+
+void PrintLine(std::string_view line) {
+  fmt::print("{}\n", line);
+  std::fflush(stdout);
+}
+
+void ServeUntilSignalled(const server::Options& options) {
+  // Blocked before any thread starts, so that only this one receives them.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+  const server::Server server(options);
+  PrintLine(fmt::format("sonarra-server: listening on {} port {}", options.bind, server.Port()));
+  int received = 0;
+  sigwait(&signals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  server::Options options;
+  options.log = PrintLine;
+  std::string data_dir = DefaultDataDir();
+  std::string storage_dir = ShareDir() / "storage";
+
+  CLI::App command("Serves Sonarra's songs, accounts, leaderboards and battle rooms.", "sonarra-server");
+  command.option_defaults()->always_capture_default();
+  command.add_option("--bind", options.bind, "Address to listen on");
+  command.add_option("--port", options.port, "Port to listen on; 0 takes a free one")->check(CLI::Range(0, kLastPort));
+  command.add_option("--data-dir", data_dir, "Folder for the database and the signing secret");
+  command.add_option("--storage-dir", storage_dir, "Folder served under /storage/");
+  command.add_option("--database", options.database, "PostgreSQL connection string, in place of the SQLite file")
+      ->envname("SONARRA_DATABASE");
+  CLI11_PARSE(command, argc, argv);
+  options.data_dir = data_dir;
+  options.storage_dir = storage_dir;
+
+  try {
+    ReadSecrets(options);
+    ServeUntilSignalled(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "sonarra-server: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+inline constexpr int kDefaultPort = 7460;
+
+using Clock = std::function<std::chrono::system_clock::time_point()>;
+// Called from any of the server's threads.
+using LogSink = std::function<void(std::string_view line)>;
+
+// The two keys that every copy of the game carries.
+struct AppKeys {
+  std::string server_key;
+  std::string http_key;
+
+  // Reads the game's own connection settings. Throws when they can't be read.
+  static AppKeys Load(const std::filesystem::path& resources_dir);
+};
+
+struct Options {
+  std::string bind = "127.0.0.1";
+  int port = kDefaultPort;  // 0 takes any free port.
+  std::filesystem::path data_dir;
+  std::filesystem::path storage_dir;
+  std::string database;        // A PostgreSQL connection string; empty for an SQLite file in `data_dir`.
+  std::string signing_secret;  // Empty for the one kept in `data_dir`.
+  AppKeys keys;
+  Clock clock = std::chrono::system_clock::now;
+  LogSink log = [](std::string_view) {};
+};
+
+// Everything sonarra-server offers. It serves on threads of its own from construction to destruction.
+class Server {
+ public:
+  // Throws when the port is taken or the data can't be opened.
+  explicit Server(Options options);
+  ~Server();
+
+  int Port() const;
+
+ private:
+  struct Services;
+  std::unique_ptr<Services> m_services;
+};
+
+}  // namespace server
