@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The device's storage. Paths are whole paths, and any thread may call.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The folder that is private to this copy of the game, and the read-only one that the app carries.
+  virtual const std::string& DataFolder() const = 0;
+  virtual const std::string& ResourceFolder() const = 0;
+
+  // Whether there is a file; a folder doesn't count.
+  virtual bool Exists(const std::string& path) const = 0;
+  virtual std::optional<std::string> Read(const std::string& path) const = 0;
+  // The files in a folder and below it, relative to it and sorted.
+  virtual std::vector<std::string> List(const std::string& folder) const = 0;
+
+  // All or nothing: after a failure or a crash the file is as it was. Missing folders are created.
+  virtual bool Write(const std::string& path, std::string_view bytes) = 0;
+  virtual bool Append(const std::string& path, std::string_view bytes) = 0;
+  virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  // True when the file is gone afterwards.
+  virtual bool Remove(const std::string& path) = 0;
+  virtual bool CreateFolder(const std::string& path) = 0;
+};
+
+}  // namespace engine
