@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace server {
+
+struct RoomServerSettings {
+  std::string bind = "127.0.0.1";
+  int port = 0;  // 0 takes a free one
+  std::chrono::milliseconds silence_timeout{15000};
+};
+
+// Serves the battle rooms over UDP, on a thread of its own, until it is destroyed.
+class RoomServer {
+ public:
+  // Throws std::runtime_error when it can't listen there.
+  explicit RoomServer(const RoomServerSettings& settings);
+  ~RoomServer();
+
+  int Port() const;
+
+ private:
+  class Loop;
+
+  std::unique_ptr<Loop> m_loop;
+  std::jthread m_thread;
+};
+
+}  // namespace server

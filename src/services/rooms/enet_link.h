@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "services/rooms/link.h"
+
+namespace rooms {
+
+struct LinkSettings {
+  std::string Host;  // empty when there is no server to reach
+  int Port = 0;
+  std::chrono::milliseconds ConnectTimeout{5000};
+  std::chrono::milliseconds SilenceTimeout{10000};
+};
+
+// A link over ENet. Each connection is served by a thread of its own, so it outlasts a pause, an ad or a long load.
+class EnetLink : public Link {
+ public:
+  explicit EnetLink(LinkSettings settings);
+  ~EnetLink() override;
+
+  void Open() override;
+  void Close() override;
+  void Send(const protocol::Request& request) override;
+  std::vector<Event> Receive() override;
+
+ private:
+  class Connection;
+
+  LinkSettings m_settings;
+  std::unique_ptr<Connection> m_connection;
+  std::vector<std::unique_ptr<Connection>> m_closing;  // still saying goodbye
+};
+
+}  // namespace rooms

@@ -1,0 +1,316 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+
+#include "server/rooms/room_server.h"
+#include "services/rooms/enet_host.h"
+#include "services/rooms/room_client.h"
+#include "services/rooms/wire.h"
+#include "support/lockstep_link.h"
+
+namespace rooms {
+namespace {
+
+using namespace std::chrono_literals;
+using protocol::Encode;
+using protocol::Request;
+using News = std::vector<std::string>;
+
+constexpr auto kPatience = 10s;
+
+template <class Condition>
+bool Eventually(Condition condition) {
+  const auto giveUpAt = std::chrono::steady_clock::now() + kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > giveUpAt) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+std::string Disconnected(DisconnectCause cause) { return fmt::format("disconnected {}", static_cast<int>(cause)); }
+
+// A client that writes down its callbacks.
+class Device : public RoomClient, private RoomCallbacks {
+ public:
+  Device(std::unique_ptr<Link> link, const std::string& name) : RoomClient(std::move(link)) {
+    SetNickName(name);
+    ConnectUsingSettings();
+  }
+
+  News Poll() {
+    Dispatch(*this);
+    return std::exchange(m_news, {});
+  }
+
+  bool Hears(const std::string& item) {
+    return Eventually([&] { return std::ranges::count(Poll(), item) > 0; });
+  }
+
+  Value lastContent;
+
+ private:
+  void OnConnectedToMaster() override { m_news.push_back("connected"); }
+  void OnDisconnected(DisconnectCause cause) override { m_news.push_back(Disconnected(cause)); }
+  void OnJoinedRoom() override { m_news.push_back("joined " + CurrentRoom()->Name); }
+  void OnJoinRandomFailed() override { m_news.push_back("no room"); }
+  void OnLeftRoom() override { m_news.push_back("left"); }
+  void OnPlayerEnteredRoom(const Player& player) override { m_news.push_back(player.NickName + " entered"); }
+  void OnPlayerLeftRoom(const Player& player) override { m_news.push_back(player.NickName + " left"); }
+  void OnPlayerPropertiesUpdate(const Player& player, const PropertyTable& changed) override {
+    m_news.push_back(player.NickName + " set " + changed.Entries().front().first);
+  }
+  void OnEvent(std::uint8_t code, const Value& content) override {
+    m_news.push_back(fmt::format("event {}", code));
+    lastContent = content;
+  }
+
+  News m_news;
+};
+
+// Speaks ENet directly, to send what the real client never would, or to fall silent.
+class Intruder {
+ public:
+  explicit Intruder(int port, std::uint32_t version = protocol::kVersion) {
+    ENetAddress address{.host = 0, .port = static_cast<enet_uint16>(port)};
+    enet_address_set_host(&address, "127.0.0.1");
+    m_peer = enet_host_connect(m_host.get(), &address, enet::kChannelCount, version);
+    EXPECT_TRUE(Awaits(ENET_EVENT_TYPE_CONNECT));
+  }
+
+  void Send(const std::string& bytes) { enet::Send(*m_peer, bytes); }
+
+  void Join(const std::string& room) {
+    Send(Encode<Request>(protocol::Join{protocol::JoinMode::JoinOrCreate, room, {}, "Eve", {}}));
+    EXPECT_TRUE(Awaits(ENET_EVENT_TYPE_RECEIVE));
+  }
+
+  bool Awaits(ENetEventType type) {
+    return Eventually([&] {
+      ENetEvent event;
+      while (enet_host_service(m_host.get(), &event, 0) > 0) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet::Consume(event.packet);
+        if (event.type == type) return true;
+      }
+      return false;
+    });
+  }
+
+ private:
+  enet::Host m_host = enet::CreateHost(nullptr, 1, protocol::kMaxNoticeBytes);
+  ENetPeer* m_peer = nullptr;
+};
+
+PropertyTable ManyProperties(const std::string& prefix, std::size_t count, const Value& value = 1) {
+  PropertyTable table;
+  for (std::size_t i = 0; i < count; ++i) table.Set(fmt::format("{}{}", prefix, i), value);
+  return table;
+}
+
+class Rooms : public testing::Test {
+ protected:
+  LinkSettings Settings() const { return {.Host = "127.0.0.1", .Port = m_server->Port()}; }
+
+  Device& Connect(const std::string& name) {
+    Device& device = m_devices.emplace_back(std::make_unique<test::LockstepLink>(Settings()), name);
+    EXPECT_EQ(device.Poll(), News{"connected"});
+    return device;
+  }
+
+  Device& Seat(const std::string& name, const std::string& room, const RoomOptions& options = {}) {
+    Device& device = Connect(name);
+    device.JoinOrCreateRoom(room, options);
+    for (Device& each : m_devices) each.Poll();
+    EXPECT_TRUE(device.InRoom());
+    return device;
+  }
+
+  std::optional<server::RoomServer> m_server{server::RoomServerSettings{}};
+  std::deque<Device> m_devices;
+};
+
+TEST_F(Rooms, ANewcomerFindsTheRoomAndItsPlayerAsTheyWereLeft) {
+  Device& ann = Seat("Ann", "Amateur", {.CustomRoomProperties = {{"song", 7}}});
+  const PropertyTable typed{{"flag", true}, {"number", -5}, {"text", std::string("é")}, {"list", std::vector{1, 2}}};
+  ann.SetPlayerProperties(typed);
+  ann.Poll();
+
+  Device& bob = Connect("Bob");
+  bob.SetPlayerProperties({{"points", 30}});
+  bob.JoinOrCreateRoom("Amateur", {.CustomRoomProperties = {{"song", 9}}});
+
+  EXPECT_EQ(bob.Poll(), News{"joined Amateur"});
+  EXPECT_EQ(ann.Poll(), News{"Bob entered"});
+  EXPECT_EQ(bob.CurrentRoom()->CustomProperties.Get<int>("song"), 7);
+  EXPECT_EQ(bob.PlayerListOthers().at(0).CustomProperties, typed);
+  EXPECT_EQ(ann.PlayerListOthers().at(0).CustomProperties.Get<int>("points"), 30);
+  EXPECT_EQ(typed.Get<int>("flag"), std::nullopt);
+  EXPECT_TRUE(ann.IsMasterClient());
+  EXPECT_FALSE(bob.IsMasterClient());
+}
+
+TEST_F(Rooms, ChangesEchoToTheWriterEventsDoNotAndNeitherLeavesTheRoom) {
+  Device& ann = Seat("Ann", "Amateur");
+  Device& bob = Seat("Bob", "Amateur");
+  Device& cat = Seat("Cat", "SuperStar");
+
+  ann.SetPlayerProperties({{"score", 12}});
+  EXPECT_EQ(ann.LocalPlayer().CustomProperties.Get<int>("score"), std::nullopt);
+  ann.RaiseEvent(2, std::vector{1, 19}, {}, {});
+  ann.RaiseEvent(3, {}, {ReceiverGroup::All}, {});
+  ann.SetRoomProperties({{"song", 1}});
+  bob.SetRoomProperties({{"song", 2}});
+
+  EXPECT_EQ(ann.Poll(), (News{"Ann set score", "event 3"}));
+  EXPECT_EQ(bob.Poll(), (News{"Ann set score", "event 2", "event 3"}));
+  EXPECT_EQ(cat.Poll(), News{});
+  EXPECT_EQ(ann.LocalPlayer().CustomProperties.Get<int>("score"), 12);
+  EXPECT_EQ(bob.LocalPlayer().CustomProperties.Get<int>("score"), std::nullopt);
+  EXPECT_EQ(ann.CurrentRoom()->CustomProperties.Get<int>("song"), 2);
+  EXPECT_EQ(bob.CurrentRoom()->CustomProperties.Get<int>("song"), 2);
+
+  bob.RaiseEvent(2, std::vector{0, 4}, {}, {});
+  ann.Poll();
+  EXPECT_EQ(ann.lastContent, Value(std::vector{0, 4}));
+}
+
+TEST_F(Rooms, FullClosedAndHiddenRoomsTurnPlayersAway) {
+  Seat("Ann", "Full", {.MaxPlayers = 1, .CustomRoomProperties = {}});
+  Seat("Bob", "Closed").SetRoomAccess(false, true);
+  Seat("Cat", "Hidden").SetRoomAccess(true, false);
+  Device& dan = Connect("Dan");
+
+  dan.JoinRandomRoom();
+  EXPECT_EQ(dan.Poll(), News{"no room"});
+  for (const char* name : {"Full", "Closed"}) {
+    dan.JoinOrCreateRoom(name, {});
+    EXPECT_EQ(dan.Poll(), News{}) << name;
+  }
+  dan.CreateRoom("Hidden", {});
+  EXPECT_EQ(dan.Poll(), News{});
+  dan.JoinOrCreateRoom("Hidden", {});
+  EXPECT_EQ(dan.Poll(), News{"joined Hidden"});
+
+  Seat("Eve", "Open");
+  Device& fay = Connect("Fay");
+  fay.JoinRandomRoom();
+  EXPECT_EQ(fay.Poll(), News{"joined Open"});
+}
+
+TEST_F(Rooms, TheMasterIsHandedOverAndAnEmptyRoomFreesItsName) {
+  Device& ann = Seat("Ann", "Amateur");
+  Device& bob = Seat("Bob", "Amateur");
+  bob.SetRoomAccess(false, false);
+  bob.Poll();
+  EXPECT_TRUE(bob.CurrentRoom()->IsOpen);
+
+  ann.LeaveRoom();
+  EXPECT_EQ(ann.Poll(), News{"left"});
+  EXPECT_EQ(bob.Poll(), News{"Ann left"});
+  EXPECT_TRUE(bob.IsMasterClient());
+  bob.SetRoomAccess(false, false);
+  bob.Poll();
+  EXPECT_FALSE(bob.CurrentRoom()->IsOpen);
+
+  bob.Disconnect();
+  EXPECT_EQ(bob.Poll(), News{Disconnected(DisconnectCause::ByClient)});
+  ann.CreateRoom("Amateur", {});
+  EXPECT_EQ(ann.Poll(), News{"joined Amateur"});
+}
+
+TEST_F(Rooms, WhatWasSentJustBeforeQuittingStillArrives) {
+  Device& ann = Seat("Ann", "Amateur");
+  {
+    Device bob(std::make_unique<EnetLink>(Settings()), "Bob");
+    ASSERT_TRUE(bob.Hears("connected"));
+    bob.JoinRandomRoom();
+    ASSERT_TRUE(bob.Hears("joined Amateur"));
+    bob.RaiseEvent(2, 41, {}, {});
+  }
+  EXPECT_TRUE(ann.Hears("Bob left"));
+  EXPECT_EQ(ann.lastContent, Value(41));
+}
+
+TEST_F(Rooms, AnUnpolledClientOutlastsTheTimeOutThatDropsASilentPeer) {
+  m_server.emplace(server::RoomServerSettings{.silence_timeout = 1s});
+  Device& paused = Seat("Ann", "Amateur");
+  Device& witness = Seat("Bob", "SuperStar");
+  Intruder silent(m_server->Port());
+  silent.Join("SuperStar");
+
+  ASSERT_TRUE(witness.Hears("Eve left"));
+  std::this_thread::sleep_for(1s);
+
+  paused.SetPlayerProperties({{"score", 1}});
+  EXPECT_EQ(paused.Poll(), News{"Ann set score"});
+}
+
+TEST_F(Rooms, EachWayOfLosingTheServerHasItsCause) {
+  Device& ann = Seat("Ann", "Amateur");
+  LinkSettings settings = Settings();
+  settings.ConnectTimeout = 100ms;
+  m_server.reset();
+  EXPECT_TRUE(ann.Hears(Disconnected(DisconnectCause::ByServer)));
+  EXPECT_FALSE(ann.InRoom() || ann.IsConnected());
+
+  for (const LinkSettings& nowhere : {settings, LinkSettings{}}) {
+    EXPECT_TRUE(Device(std::make_unique<EnetLink>(nowhere), "Bob").Hears(Disconnected(DisconnectCause::CannotConnect)));
+  }
+
+  const ENetAddress anyPort{.host = ENET_HOST_ANY, .port = 0};
+  const enet::Host frozen = enet::CreateHost(&anyPort, 1, protocol::kMaxRequestBytes);
+  Device cat(std::make_unique<EnetLink>(LinkSettings{"127.0.0.1", frozen->address.port, kPatience, 200ms}), "Cat");
+  ENetEvent event;
+  ASSERT_TRUE(Eventually([&] { return enet_host_service(frozen.get(), &event, 0) > 0; }));
+  EXPECT_TRUE(cat.Hears(Disconnected(DisconnectCause::Timeout)));
+}
+
+TEST_F(Rooms, NonsenseDropsItsSenderAndNobodyElse) {
+  const auto set = [](const PropertyTable& table) { return Encode<Request>(protocol::SetPlayerProperties{table}); };
+  const std::string valid = set({{"score", 1}});
+  const std::vector<std::pair<const char*, std::vector<std::string>>> cases{
+      {"unknown kind", {"\xFF"}},
+      {"cut short", {valid.substr(0, valid.size() - 1)}},
+      {"bytes left over", {valid + "x"}},
+      {"long text", {set({{"name", std::string(protocol::kMaxTextBytes + 1, 'x')}})}},
+      {"large request",
+       {set(ManyProperties("a", protocol::kMaxListLength, std::string(protocol::kMaxTextBytes, 'x')))}},
+      {"growing table", {set(ManyProperties("a", 20)), set(ManyProperties("b", 20))}},
+      {"second room", {Encode<Request>(protocol::Join{protocol::JoinMode::Create, "Other", {}, "Eve", {}})}},
+      {"flood", std::vector(20000, valid)},
+  };
+  Device& ann = Seat("Ann", "Amateur");
+  for (const auto& [name, packets] : cases) {
+    SCOPED_TRACE(name);
+    Intruder eve(m_server->Port());
+    eve.Join("Amateur");
+    for (const std::string& packet : packets) eve.Send(packet);
+    EXPECT_TRUE(eve.Awaits(ENET_EVENT_TYPE_DISCONNECT));
+    EXPECT_TRUE(ann.Hears("Eve left"));
+    ann.SetPlayerProperties({{"score", 1}});
+    EXPECT_EQ(ann.Poll(), News{"Ann set score"});
+  }
+  EXPECT_TRUE(Intruder(m_server->Port(), protocol::kVersion + 1).Awaits(ENET_EVENT_TYPE_DISCONNECT));
+}
+
+TEST(RoomWire, DamagedMessagesAreRefusedOrReadWithinTheirBytes) {
+  const PropertyTable table{{"a", true}, {"b", 1}, {"c", std::string("text")}, {"d", std::vector{1, 2}}, {"e", {}}};
+  const std::string bytes = Encode<Request>(protocol::Join{protocol::JoinMode::Create, "Room", {}, "Ann", table});
+  EXPECT_EQ(std::get<protocol::Join>(protocol::Decode<Request>(bytes).value()).Properties, table);
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    EXPECT_FALSE(protocol::Decode<Request>(bytes.substr(0, length))) << length;
+  }
+  std::mt19937 random(1);
+  for (int round = 0; round < 5000; ++round) {
+    std::string damaged = bytes;
+    damaged[random() % damaged.size()] = static_cast<char>(random());
+    if (const auto request = protocol::Decode<Request>(damaged)) {
+      EXPECT_LE(Encode<Request>(*request).size(), bytes.size());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rooms
