@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "server/http/listener.h"
 #include "server/http/storage_routes.h"
+#include "server/rooms/room_server.h"
 
 namespace server {
 
@@ -19,13 +21,25 @@ struct Server::Services {
   explicit Services(Options given) : options(std::move(given)), listener(options.log) {
     AddStorageRoutes(listener, options.storage_dir);
     listener.Start(options.bind, options.port);
+    rooms.emplace(RoomServerSettings{.bind = options.bind, .port = listener.Port()});
   }
 
   Options options;
+  std::optional<RoomServer> rooms;
   Listener listener;
 };
 
-Server::Server(Options options) : m_services(std::make_unique<Services>(std::move(options))) {}
+Server::Server(Options options) {
+  // A number that is free for HTTP may be in use for UDP; when any port will do, take another.
+  constexpr int kAttempts = 5;
+  for (int attempt = 1; !m_services; ++attempt) {
+    try {
+      m_services = std::make_unique<Services>(options);
+    } catch (const RoomServer::CannotListen&) {
+      if (options.port != 0 || attempt == kAttempts) throw;
+    }
+  }
+}
 
 Server::~Server() = default;
 

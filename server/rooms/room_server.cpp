@@ -1,8 +1,9 @@
 #include "server/rooms/room_server.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <span>
-#include <stdexcept>
 #include <vector>
 
 #include "server/rooms/room_registry.h"
@@ -46,7 +47,7 @@ enet::Host Listen(const RoomServerSettings& settings) {
     host = enet::CreateHost(&address, kMaxPeers, protocol::kMaxNoticeBytes);
   }
   if (!host) {
-    throw std::runtime_error("cannot listen on UDP " + settings.bind + ":" + std::to_string(settings.port));
+    throw RoomServer::CannotListen(fmt::format("can't listen on {} UDP port {}", settings.bind, settings.port));
   }
   return host;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -16,7 +17,11 @@ struct RoomServerSettings {
 // Serves the battle rooms over UDP, on a thread of its own, until it is destroyed.
 class RoomServer {
  public:
-  // Throws std::runtime_error when it can't listen there.
+  struct CannotListen : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  // Throws CannotListen.
   explicit RoomServer(const RoomServerSettings& settings);
   ~RoomServer();
 
