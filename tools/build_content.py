@@ -5,11 +5,14 @@ import argparse
 import sys
 from pathlib import Path
 
-from content import data, fonts, sprites
+from content import catalogue, data, fonts, songs, sounds, sprites
 from content.runner import Build, ContentError
 
 # Each step is a function of the Build. They run side by side, so none may read another's output.
 STEPS = [
+    catalogue.build_catalogue,
+    songs.build_songs,
+    sounds.build_sounds,
     data.build_data,
     data.build_templated_data,
     fonts.build_fonts,
