@@ -25,12 +25,12 @@ fs::path ShareDir() { return fs::read_symlink("/proc/self/exe").parent_path().pa
 
 // Secrets come from the environment, since a command line is there for every user of the machine to read.
 void ReadSecrets(server::Options& options) {
-  options.signing_secret = Environment("SONARRA_SIGNING_SECRET");
+  options.signingSecret = Environment("SONARRA_SIGNING_SECRET");
   options.keys = {Environment("SONARRA_SERVER_KEY"), Environment("SONARRA_HTTP_KEY")};
-  if (!options.keys.server_key.empty() && !options.keys.http_key.empty()) return;
-  const auto built_in = server::AppKeys::Load(ShareDir() / "resources");
-  if (options.keys.server_key.empty()) options.keys.server_key = built_in.server_key;
-  if (options.keys.http_key.empty()) options.keys.http_key = built_in.http_key;
+  if (!options.keys.serverKey.empty() && !options.keys.httpKey.empty()) return;
+  const auto builtIn = server::AppKeys::Load(ShareDir() / "resources");
+  if (options.keys.serverKey.empty()) options.keys.serverKey = builtIn.serverKey;
+  if (options.keys.httpKey.empty()) options.keys.httpKey = builtIn.httpKey;
 }
 
 void PrintLine(std::string_view line) {
@@ -57,20 +57,20 @@ void ServeUntilSignalled(const server::Options& options) {
 int main(int argc, char** argv) {
   server::Options options;
   options.log = PrintLine;
-  std::string data_dir = DefaultDataDir();
-  std::string storage_dir = ShareDir() / "storage";
+  std::string dataDir = DefaultDataDir();
+  std::string storageDir = ShareDir() / "storage";
 
   CLI::App command("Serves Sonarra's songs, accounts, leaderboards and battle rooms.", "sonarra-server");
   command.option_defaults()->always_capture_default();
   command.add_option("--bind", options.bind, "Address to listen on");
   command.add_option("--port", options.port, "Port to listen on; 0 takes a free one")->check(CLI::Range(0, kLastPort));
-  command.add_option("--data-dir", data_dir, "Folder for the database and the signing secret");
-  command.add_option("--storage-dir", storage_dir, "Folder served under /storage/");
+  command.add_option("--data-dir", dataDir, "Folder for the database and the signing secret");
+  command.add_option("--storage-dir", storageDir, "Folder served under /storage/");
   command.add_option("--database", options.database, "PostgreSQL connection string, in place of the SQLite file")
       ->envname("SONARRA_DATABASE");
   CLI11_PARSE(command, argc, argv);
-  options.data_dir = data_dir;
-  options.storage_dir = storage_dir;
+  options.dataDir = dataDir;
+  options.storageDir = storageDir;
 
   try {
     ReadSecrets(options);

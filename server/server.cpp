@@ -4,29 +4,32 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "server/api/api.h"
 #include "server/http/listener.h"
 #include "server/http/storage_routes.h"
 #include "server/rooms/room_server.h"
 
 namespace server {
 
-AppKeys AppKeys::Load(const std::filesystem::path& resources_dir) {
-  const auto path = resources_dir / "GameSettings/ConnectionConfigurations.json";
+AppKeys AppKeys::Load(const std::filesystem::path& resourcesDir) {
+  const auto path = resourcesDir / "GameSettings/ConnectionConfigurations.json";
   const auto settings = nlohmann::json::parse(std::ifstream(path), nullptr, false);
   if (!settings.is_object()) throw std::runtime_error("can't read " + path.string());
   return {settings.value("serverKey", ""), settings.value("httpKey", "")};
 }
 
 struct Server::Services {
-  explicit Services(Options given) : options(std::move(given)), listener(options.log) {
-    AddStorageRoutes(listener, options.storage_dir);
+  explicit Services(Options given) : options(std::move(given)), api(options), listener(options.log) {
+    AddStorageRoutes(listener, options.storageDir);
+    api.AddRoutes(listener);
     listener.Start(options.bind, options.port);
     rooms.emplace(RoomServerSettings{.bind = options.bind, .port = listener.Port()});
   }
 
   Options options;
   std::optional<RoomServer> rooms;
-  Listener listener;
+  Api api;
+  Listener listener;  // After what its routes use, so that it stops first.
 };
 
 Server::Server(Options options) {

@@ -17,20 +17,20 @@ using LogSink = std::function<void(std::string_view line)>;
 
 // The two keys that every copy of the game carries.
 struct AppKeys {
-  std::string server_key;
-  std::string http_key;
+  std::string serverKey;
+  std::string httpKey;
 
   // Reads the game's own connection settings. Throws when they can't be read.
-  static AppKeys Load(const std::filesystem::path& resources_dir);
+  static AppKeys Load(const std::filesystem::path& resourcesDir);
 };
 
 struct Options {
   std::string bind = "127.0.0.1";
   int port = kDefaultPort;  // 0 takes any free port.
-  std::filesystem::path data_dir;
-  std::filesystem::path storage_dir;
-  std::string database;        // A PostgreSQL connection string; empty for an SQLite file in `data_dir`.
-  std::string signing_secret;  // Empty for the one kept in `data_dir`.
+  std::filesystem::path dataDir;
+  std::filesystem::path storageDir;
+  std::string database;       // A PostgreSQL connection string; empty for an SQLite file in `dataDir`.
+  std::string signingSecret;  // Empty for the one kept in `dataDir`.
   AppKeys keys;
   Clock clock = std::chrono::system_clock::now;
   LogSink log = [](std::string_view) {};

@@ -16,11 +16,11 @@ auto Now() { return std::chrono::steady_clock::now(); }
 
 }  // namespace
 
-Connection::Connection(socket_t socket, size_t max_request_bytes, const std::atomic<bool>& stopping)
+Connection::Connection(socket_t socket, size_t maxRequestBytes, const std::atomic<bool>& stopping)
     : m_socket(socket),
-      m_bytes_allowed(max_request_bytes),
+      m_bytesAllowed(maxRequestBytes),
       m_stopping(stopping),
-      m_request_deadline(Now() + kRequestTimeout) {}
+      m_requestDeadline(Now() + kRequestTimeout) {}
 
 Connection::~Connection() {
   // Closing over unread input resets the connection, and the peer would lose the reply that says why.
@@ -31,20 +31,20 @@ Connection::~Connection() {
   ::close(m_socket);
 }
 
-bool Connection::is_readable() const { return !m_unread.empty() || WaitFor(POLLIN, m_request_deadline); }
+bool Connection::is_readable() const { return !m_unread.empty() || WaitFor(POLLIN, m_requestDeadline); }
 
 bool Connection::is_writable() const { return WaitFor(POLLOUT, Now() + kWriteStallTimeout); }
 
 ssize_t Connection::read(char* data, size_t size) {
-  if (m_bytes_allowed == 0) return -1;
+  if (m_bytesAllowed == 0) return -1;
   if (m_unread.empty()) {
-    const ssize_t received = Receive(m_request_deadline);
+    const ssize_t received = Receive(m_requestDeadline);
     if (received <= 0) return received;
     m_unread = {m_buffer.data(), static_cast<size_t>(received)};
   }
-  const size_t count = m_unread.copy(data, std::min(size, m_bytes_allowed));
+  const size_t count = m_unread.copy(data, std::min(size, m_bytesAllowed));
   m_unread.remove_prefix(count);
-  m_bytes_allowed -= count;
+  m_bytesAllowed -= count;
   return static_cast<ssize_t>(count);
 }
 

@@ -12,7 +12,7 @@ namespace server {
 // not do for headers, and lets go as soon as the server stops.
 class Connection : public httplib::Stream {
  public:
-  Connection(socket_t socket, size_t max_request_bytes, const std::atomic<bool>& stopping);
+  Connection(socket_t socket, size_t maxRequestBytes, const std::atomic<bool>& stopping);
   ~Connection() override;
 
   bool is_readable() const override;
@@ -30,9 +30,9 @@ class Connection : public httplib::Stream {
   ssize_t Receive(Deadline deadline);
 
   socket_t m_socket;
-  size_t m_bytes_allowed;
+  size_t m_bytesAllowed;
   const std::atomic<bool>& m_stopping;
-  Deadline m_request_deadline;
+  Deadline m_requestDeadline;
   std::array<char, 4096> m_buffer;
   std::string_view m_unread;
 };

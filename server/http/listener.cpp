@@ -41,8 +41,8 @@ httplib::Server::HandlerResponse CheckBody(const httplib::Request& request, http
 
 void ExplainBareError(const httplib::Request&, httplib::Response& response) {
   if (!response.body.empty()) return;
-  const bool not_found = response.status == static_cast<int>(Status::NotFound);
-  SetError(response, response.status, not_found ? "not found" : "malformed request");
+  const bool notFound = response.status == static_cast<int>(Status::NotFound);
+  SetError(response, response.status, notFound ? "not found" : "malformed request");
 }
 
 // Replies go out whole and as they are: the library doesn't check ranges, and compresses at its slowest setting.

@@ -49,8 +49,8 @@ TEST(Storage, ServesNothingOutsideItsFolder) {
   TestServer server;
   server.Put("Music/a.json", "{}");
   server.Put("../storage-private/key", "private");
-  const auto outside = server.Options().storage_dir.parent_path() / "storage-private/key";
-  std::filesystem::create_symlink(outside, server.Options().storage_dir / "link");
+  const auto outside = server.Options().storageDir.parent_path() / "storage-private/key";
+  std::filesystem::create_symlink(outside, server.Options().storageDir / "link");
 
   for (const std::string& name :
        std::vector<std::string>{"../storage-private/key", "Music/%2e%2e/%2e%2e/storage-private/key", outside, "link",
@@ -65,12 +65,12 @@ TEST(Http, BadRequestsAreRefusedAndTheServerGoesOn) {
   TestServer server;
   server.Put("a.txt", "hello");
   const std::string post = "POST /v1/login/device HTTP/1.1\r\n";
-  std::string endless_headers = "GET /storage/a.txt HTTP/1.1\r\n";
-  for (int i = 0; i < 5000; ++i) endless_headers += "X-Filler: 1234\r\n";
+  std::string endlessHeaders = "GET /storage/a.txt HTTP/1.1\r\n";
+  for (int i = 0; i < 5000; ++i) endlessHeaders += "X-Filler: 1234\r\n";
   const std::pair<std::string, std::string> cases[] = {
       {"\x01\xff nonsense\r\n\r\n", "400"},
       {"GET /" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", "414"},
-      {endless_headers + "\r\n", "400"},
+      {endlessHeaders + "\r\n", "400"},
       {post + "Content-Length: 100000\r\n\r\n" + std::string(100'000, 'x'), "413"},
       {post + "Content-Length: -1\r\n\r\n", "413"},
       {post + "Transfer-Encoding: chunked\r\n\r\n1\r\nx\r\n0\r\n\r\n", "411"},

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "server/store/crypto.h"
+#include "server/store/database.h"
+
 namespace test {
 namespace {
 
@@ -18,16 +21,30 @@ fs::path MakeFolder() {
 
 fs::path ShareDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/sonarra"; }
 
+// `./dev check` names a PostgreSQL here, in which each server gets a schema of its own.
+std::string ChooseDatabase() {
+  const char* postgres = std::getenv("SONARRA_TEST_DATABASE");
+  if (postgres == nullptr) return "";
+  const std::string schema = "test_" + server::RandomHex(8);
+  server::Database database(postgres, "");
+  server::Transaction transaction(database, server::Access::Write);
+  transaction.Execute("CREATE SCHEMA " + schema);
+  transaction.Commit();
+  return fmt::format("{} options=-csearch_path={}", postgres, schema);
+}
+
 }  // namespace
 
 TestServer::TestServer(Storage storage) : m_folder(MakeFolder()) {
   fs::create_directory(m_folder / "storage");
   m_options.port = 0;
-  m_options.data_dir = m_folder / "data";
-  m_options.storage_dir = (storage == Storage::Built ? ShareDir() : m_folder) / "storage";
-  m_options.clock = [this] { return std::chrono::system_clock::now() + m_clock_offset.load(); };
+  m_options.dataDir = m_folder / "data";
+  m_options.storageDir = (storage == Storage::Built ? ShareDir() : m_folder) / "storage";
+  m_options.database = ChooseDatabase();
+  m_options.keys = server::AppKeys::Load(ShareDir() / "resources");
+  m_options.clock = [this] { return std::chrono::system_clock::now() + m_clockOffset.load(); };
   m_options.log = [this](std::string_view line) {
-    const std::lock_guard lock(m_log_mutex);
+    const std::lock_guard lock(m_logMutex);
     m_log.append(line).push_back('\n');
   };
   Start();
@@ -55,13 +72,13 @@ void TestServer::Start() {
 }
 
 void TestServer::SetTime(std::chrono::system_clock::time_point now) {
-  m_clock_offset = now - std::chrono::system_clock::now();
+  m_clockOffset = now - std::chrono::system_clock::now();
 }
 
-void TestServer::Advance(std::chrono::seconds time) { m_clock_offset = m_clock_offset.load() + time; }
+void TestServer::Advance(std::chrono::seconds time) { m_clockOffset = m_clockOffset.load() + time; }
 
 std::string TestServer::Log() const {
-  const std::lock_guard lock(m_log_mutex);
+  const std::lock_guard lock(m_logMutex);
   return m_log;
 }
 

@@ -44,8 +44,8 @@ class TestServer {
  private:
   std::filesystem::path m_folder;
   server::Options m_options;
-  std::atomic<std::chrono::system_clock::duration> m_clock_offset{};
-  mutable std::mutex m_log_mutex;
+  std::atomic<std::chrono::system_clock::duration> m_clockOffset{};
+  mutable std::mutex m_logMutex;
   std::string m_log;
   std::unique_ptr<server::Server> m_server;
 };
