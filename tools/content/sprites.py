@@ -1,14 +1,15 @@
-"""Renders the art, packs it into pages and lists it in sprites.json."""
+"""Renders the art, packs it into pages and lists it in sprites.json and the cover index."""
 
 from collections import defaultdict
 from pathlib import PurePosixPath
 
 from . import atlas
 from .pictures import PICTURE_FILE, find_pictures
-from .runner import read_json
+from .runner import ContentError, read_json
 
 APP_ICON = "UI/logo"
 INTERFACE_FOLDERS = ("UI", "Icons")
+COVER_FOLDERS = {"normalPaths": "Textures/SongCoverNormal/", "customPaths": "Textures/SongCoverCustom/"}
 # Pages load whole, so a picture of this many pixels is not made to come along with its neighbours.
 OWN_PAGE_AREA = 400_000
 
@@ -39,8 +40,20 @@ def _render(build, pictures):
     return {path: job.result() / PICTURE_FILE for path, job in jobs.items()}
 
 
+def _cover_index(pictures, folder):
+    covers = {}
+    for picture in (picture for path, picture in pictures.items() if path.startswith(folder)):
+        number = picture.path.removeprefix(folder).partition("_")[0]
+        if not number.isdecimal() or int(number) in covers:
+            raise ContentError(picture.source, "a cover's name starts with an id that no other cover has")
+        covers[int(number)] = picture.path
+    return [covers[number] for number in sorted(covers)]
+
+
 def build_sprites(build):
     pictures = find_pictures(build.content / "art")
+    covers = {key: _cover_index(pictures, folder) for key, folder in COVER_FOLDERS.items()}
+    build.write_json("resources/Database/SongCoverPathCache.json", covers)
     files = _render(build, pictures)
     groups = defaultdict(list)
     for path in sorted(pictures):
