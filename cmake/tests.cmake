@@ -35,6 +35,9 @@ if(TARGET platform_tests)
   target_link_libraries(platform_tests PRIVATE PkgConfig::Desktop)
 endif()
 
+add_test(NAME ArtTools COMMAND ${SONARRA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/pipeline_test.py)
+set_tests_properties(ArtTools PROPERTIES LABELS content TIMEOUT ${SONARRA_TEST_TIMEOUT})
+
 sonarra_sources(sources tests/screens)
 if(sources)
   sonarra_test_executable(sonarra-screens ${sources})
