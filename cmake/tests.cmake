@@ -31,6 +31,9 @@ foreach(folder IN LISTS folders)
   endif()
 endforeach()
 
+add_test(NAME MusicTools COMMAND ${SONARRA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/music_test.py)
+set_tests_properties(MusicTools PROPERTIES LABELS content TIMEOUT ${SONARRA_TEST_TIMEOUT})
+
 if(TARGET platform_tests)
   target_link_libraries(platform_tests PRIVATE PkgConfig::Desktop)
 endif()

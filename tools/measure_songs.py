@@ -60,7 +60,8 @@ def main():
     options = parser.parse_args()
     names = options.songs or [song["SongNameDownload"] for song in catalogue.read(options.content)["ListSong"]]
     print(f"{'':53}{'mix, ms':>20}{'lead alone, ms':>20}")
-    print(f"{'song':22}{'s':>6}{'tail':>6}{'LUFS':>7}{'peak':>6}{'tiles':>6}" + f"{'median':>9}{'worst':>6}{'off':>5}" * 2)
+    onset_columns = f"{'median':>9}{'worst':>6}{'off':>5}"
+    print(f"{'song':22}{'s':>6}{'tail':>6}{'LUFS':>7}{'peak':>6}{'tiles':>6}{onset_columns * 2}")
     with ProcessPoolExecutor() as pool:
         results = [job.result() for job in [pool.submit(measure, options.content, options.out, name) for name in names]]
     for line, passed in results:
