@@ -91,7 +91,11 @@ std::vector<Standing> Board::ReadRows(int64_t limit, const std::optional<Cursor>
 }
 
 int64_t Board::RankOf(const Place& place) {
-  const string sql = "SELECT COUNT(*) FROM scores s" + Filter() + kAheadOfPlace;
+  // Counting the higher scores apart from the ties saves comparing three columns in nearly every row.
+  const string sql = fmt::format(
+      "SELECT (SELECT COUNT(*) FROM scores s{0} AND s.score > :score) + (SELECT COUNT(*) FROM scores s{0} "
+      "AND s.score = :score AND (s.seniority, s.user_id) > (:seniority, :user_id))",
+      Filter());
   return m_transaction.SelectValue<int64_t>(sql, FilterBindings(&place)).value() + 1;
 }
 
