@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ports/clock.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,10 @@ double ReadClock() { return App::Current().GetPorts().clock->Monotonic(); }
 Time::Time() : m_startup(ReadClock()), m_lastFrame(m_startup) {}
 
 double Time::SinceStartup() { return ReadClock() - Self().m_startup; }
+
+float Time::DeltaOf(const Node& node, bool unscaled) {
+  return static_cast<float>(Self().DeltaFor(node.IsSystem(), unscaled));
+}
 
 void Time::BeginFrame(bool gameRan, bool systemRan) {
   const double now = ReadClock();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/app.h"
+#include "engine/fwd.h"
 
 namespace engine {
 
@@ -21,8 +22,8 @@ class Time : public Service {
 
   // Read from the device at this moment, pauses included.
   static double SinceStartup();
-  // The frame's length for the system's nodes, which go on while they cover the game.
-  static float SystemDelta() { return static_cast<float>(Self().m_systemDelta); }
+  // Delta, except for the system's nodes, whose time goes on while they cover the game.
+  static float DeltaOf(const Node& node, bool unscaled = false);
   static std::int64_t Frame() { return Self().m_frame; }
 
   Time();

@@ -49,6 +49,7 @@ class Component : public Object {
  private:
   friend class Lifecycle;
   friend class Node;
+  friend class Outline;
 
   virtual Graphic* AsGraphic() { return nullptr; }
   virtual ui::Control* AsControl() { return nullptr; }
@@ -62,8 +63,6 @@ class Component : public Object {
   bool m_hasUpdate = true;
   bool m_hasRoutines = false;
   bool m_destroyed = false;
-
-  friend class Outline;
 };
 
 }  // namespace engine

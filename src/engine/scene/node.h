@@ -105,7 +105,7 @@ class Node final : public Object {
   void SetY(float y) { m_position.y = y; }
   // From the parent's pivot to the pivot.
   Vec2 LocalPosition() const;
-  void SetLocalPosition(Vec2 position) { m_position += position - LocalPosition(); }
+  void SetLocalPosition(Vec2 position);
   Vec2 WorldPosition() const { return ToWorld().origin; }
   void SetWorldPosition(Vec2 position);
 
@@ -133,18 +133,20 @@ class Node final : public Object {
   void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
   void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
 
-  Vec2 Size() const;
+  Vec2 Size() const { return AnchorSpan() + m_sizeDelta; }
   // Grows around the pivot.
-  void SetSize(Vec2 size) { m_sizeDelta += size - Size(); }
+  void SetSize(Vec2 size) { m_sizeDelta = size - AnchorSpan(); }
   // Grows away from the edge that it is anchored to; `axis` is 0 for the width and 1 for the height.
   void Resize(int axis, float length);
   Rect LocalRect() const { return RectOf(Size()); }
   Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
   Affine ToWorld() const { return Place().toWorld; }
 
-  // These four act on the node and all below it.
+  // These five act on the node and all below it.
   float Alpha() const { return m_alpha; }
   void SetAlpha(float alpha) { m_alpha = alpha; }
+  // Scales only the picture, about its centre, so that press feedback never fights with layout or other motion.
+  void SetDrawScale(float scale) { m_drawScale = scale; }
   void SetClips(bool clips) { m_clips = clips; }
   void SetTakesTouches(bool takes) { m_takesTouches = takes; }
   // Higher orders are drawn later, whatever their place in the tree. Without one, a node has its parent's.
@@ -156,6 +158,7 @@ class Node final : public Object {
  private:
   friend class Lifecycle;
   friend class Outline;
+  friend class Scenes;
   friend class Template;
 
   struct Placement {
@@ -165,6 +168,8 @@ class Node final : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Node> Release();
+  void MarkSystem(bool system);
+  Vec2 AnchorSpan() const;
   Rect RectOf(Vec2 size) const { return {-size * m_pivot, size * (1.0f - m_pivot)}; }
   Vec2 AnchorPoint(const Rect& parent) const { return parent.At(m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot); }
   Placement Place() const;
@@ -184,6 +189,7 @@ class Node final : public Object {
   Vec2 m_sizeDelta{0, 0};
   float m_rotation = 0;
   float m_alpha = 1;
+  float m_drawScale = 1;
   std::optional<int> m_sortingOrder;
   bool m_clips = false;
   bool m_takesTouches = true;

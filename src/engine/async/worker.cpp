@@ -1,0 +1,95 @@
+#include "engine/async/worker.h"
+
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+class Worker::Thread {
+ public:
+  struct Job {
+    std::function<void()> run;
+    std::function<void()> done;
+  };
+
+  ~Thread() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+  }
+
+  void Push(Job job) {
+    const std::lock_guard lock(m_mutex);
+    m_waiting.push_back(std::move(job));
+    m_changed.notify_all();
+  }
+
+  void Finish() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_waiting.empty(); });
+  }
+
+  // What the jobs captured is freed by the caller, on the main thread.
+  std::list<Job> TakeFinished() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_finished, {});
+  }
+
+ private:
+  void Loop() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+      m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+      if (m_waiting.empty()) return;
+      Job& job = m_waiting.front();
+      lock.unlock();
+      try {
+        job.run();
+      } catch (const std::exception& error) {
+        job.done = [message = std::string(error.what())] { App::Current().ReportFault(message); };
+      }
+      lock.lock();
+      m_finished.splice(m_finished.end(), m_waiting, m_waiting.begin());
+      m_changed.notify_all();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::list<Job> m_waiting;  // the running job stays at the front
+  std::list<Job> m_finished;
+  bool m_stopping = false;
+  std::thread m_thread{[this] { Loop(); }};
+};
+
+Worker::Worker() : m_disk(std::make_unique<Thread>()), m_decode(std::make_unique<Thread>()) {}
+
+Worker::~Worker() = default;
+
+void Worker::Run(Lane lane, std::function<void()> job, std::function<void()> done) {
+  App::Current().Get<Worker>().ThreadOf(lane).Push({std::move(job), std::move(done)});
+}
+
+void Worker::Finish(Lane lane) { App::Current().Get<Worker>().ThreadOf(lane).Finish(); }
+
+void Worker::Poll() {
+  for (Thread* thread : {m_disk.get(), m_decode.get()}) {
+    for (const Thread::Job& job : thread->TakeFinished()) {
+      if (job.done) App::Current().Protect(job.done);
+    }
+  }
+}
+
+void Worker::OnQuit() {
+  for (Thread* thread : {m_disk.get(), m_decode.get()}) {
+    thread->Finish();
+    thread->TakeFinished();
+  }
+}
+
+}  // namespace engine
