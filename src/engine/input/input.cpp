@@ -15,8 +15,8 @@ ui::Pointer& Pointer() { return App::Current().Get<ui::Pointer>(); }
 }  // namespace
 
 bool Input::KeyDown(Key key) {
-  return std::ranges::any_of(Events(),
-                             [key](const InputEvent& event) { return event.type == Type::KeyDown && event.key == key; });
+  return std::ranges::any_of(
+      Events(), [key](const InputEvent& event) { return event.type == Type::KeyDown && event.key == key; });
 }
 
 void Input::MapKeyToTouch(const Object& owner, Key key, Vec2 worldPoint) {

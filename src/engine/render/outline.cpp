@@ -20,7 +20,8 @@ void Outline::Visit(const Node& node, const Inherited& parent) {
   Inherited own{node.PlaceIn(parent.placement), parent.clip, parent.alpha * node.m_alpha,
                 node.m_sortingOrder.value_or(parent.sortingOrder), parent.takesTouches && node.m_takesTouches};
   auto& [toWorld, rect] = own.placement;
-  if (node.m_drawScale != 1) toWorld = toWorld * Affine::Of(rect.Center() * (1 - node.m_drawScale), 0, Vec2(node.m_drawScale));
+  if (node.m_drawScale != 1)
+    toWorld = toWorld * Affine::Of(rect.Center() * (1 - node.m_drawScale), 0, Vec2(node.m_drawScale));
   if (node.m_clips) own.clip = own.clip.Intersection(toWorld.Bounds(rect));
   if (own.clip.IsEmpty()) return;
 

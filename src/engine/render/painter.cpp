@@ -111,7 +111,8 @@ void Painter::DrawShape(const Shape& shape, const Rect& rect, const Gradient& pa
 
 void Painter::FillShape(const Shape& shape, const Rect& rect, const Brush& brush) {
   const bool isPlain = shape.radius == 0 && shape.stroke == 0 && shape.softness == 0;
-  // Half a pixel to either side of an edge smooths it. Plain rectangles stay hard, so that neighbours meet without a seam.
+  // Half a pixel to either side of an edge smooths it. Plain rectangles stay hard, so that neighbours meet without a
+  // seam.
   const float half = isPlain ? 0 : std::max(shape.softness, 1 / m_pixelsPerUnit) / 2;
   if (isPlain) {
     AddRings(shape, rect, brush, std::array{Ring{0, 1}}, true);
@@ -122,8 +123,9 @@ void Painter::FillShape(const Shape& shape, const Rect& rect, const Brush& brush
                            Ring{half, 0}};
     AddRings(shape, rect, brush, rings, false);
   } else if (shape.softness > 0) {
-    const std::array rings{Ring{-half, 1},        Ring{-half * 0.7f, 0.92f}, Ring{-half * 0.35f, 0.7f}, Ring{0, 0.42f},
-                           Ring{half * 0.35f, 0.18f}, Ring{half * 0.7f, 0.04f},  Ring{half, 0}};
+    const std::array rings{Ring{-half, 1}, Ring{-half * 0.7f, 0.92f}, Ring{-half * 0.35f, 0.7f},
+                           Ring{0, 0.42f}, Ring{half * 0.35f, 0.18f}, Ring{half * 0.7f, 0.04f},
+                           Ring{half, 0}};
     AddRings(shape, rect, brush, rings, true);
   } else {
     AddRings(shape, rect, brush, std::array{Ring{-half, 1}, Ring{half, 0}}, true);
@@ -136,7 +138,8 @@ void Painter::AddRings(const Shape& shape, const Rect& rect, const Brush& brush,
   const float radius = std::min(shape.radius, deepest);
   const int steps = radius + shape.softness > 0 ? StepsPerQuarter((radius + shape.softness) * m_pixelsPerUnit) : 0;
   std::array<Vec2, kMaxCornerSteps + 1> quarter{Vec2(1, 1)};
-  for (int i = 0; steps > 0 && i <= steps; ++i) quarter[i] = {std::cos(kPi / 2 * i / steps), std::sin(kPi / 2 * i / steps)};
+  for (int i = 0; steps > 0 && i <= steps; ++i)
+    quarter[i] = {std::cos(kPi / 2 * i / steps), std::sin(kPi / 2 * i / steps)};
 
   const int count = 4 * (steps + 1);
   const int first = Open(brush.region.texture);
@@ -189,8 +192,8 @@ void Painter::DrawArc(const Rect& rect, float stroke, float amount, const Gradie
 int Painter::Open(TextureId texture) {
   auto& batches = m_list.batches;
   if (batches.empty() || batches.back().texture != texture || batches.back().clip != m_pixelClip) {
-    batches.push_back(
-        {texture, m_pixelClip, static_cast<int>(m_list.vertices.size()), 0, static_cast<int>(m_list.indices.size()), 0});
+    batches.push_back({texture, m_pixelClip, static_cast<int>(m_list.vertices.size()), 0,
+                       static_cast<int>(m_list.indices.size()), 0});
   }
   return batches.back().vertexCount;
 }

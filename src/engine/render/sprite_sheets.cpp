@@ -31,7 +31,8 @@ Pixels Halve(const Pixels& full) {
     for (int x = 0; x < full.width; x += 2) {
       const int left = 4 * x;
       const int right = x + 1 < full.width ? left + 4 : left;
-      for (int c = 0; c < 4; ++c) *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c]) / 4;
+      for (int c = 0; c < 4; ++c)
+        *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c]) / 4;
     }
   }
   return half;
@@ -41,7 +42,8 @@ Pixels Halve(const Pixels& full) {
 
 SpriteSheets::SpriteSheets() : m_display(*App::Current().GetPorts().display) {
   SpriteIndex index = Resources::LoadRecord<SpriteIndex>("sprites").value_or(SpriteIndex{});
-  for (const PageEntry& page : index.Pages) m_pages.push_back({Resources::FilePath(page.File), {page.Width, page.Height}});
+  for (const PageEntry& page : index.Pages)
+    m_pages.push_back({Resources::FilePath(page.File), {page.Width, page.Height}});
   for (SpriteEntry& sprite : index.Sprites) Add(std::move(sprite));
 }
 
@@ -82,7 +84,8 @@ SpriteSheets::Levels SpriteSheets::Decode(const Display& display, const std::str
 void SpriteSheets::Upload(Page& page, const Levels& levels) {
   page.loaded = true;
   if (levels.back().rgba.empty()) return App::Current().ReportFault("Can't read the picture " + page.file);
-  for (int level = page.firstLevel; level < kLevels; ++level) page.textures[level] = m_display.CreateTexture(levels[level]);
+  for (int level = page.firstLevel; level < kLevels; ++level)
+    page.textures[level] = m_display.CreateTexture(levels[level]);
 }
 
 void SpriteSheets::Unload(Page& page) {

@@ -40,7 +40,9 @@ float AnimationClip::Duration() const {
 
 void Animator::AddClip(std::string name, AnimationClip clip) { m_clips[std::move(name)] = std::move(clip); }
 
-void Animator::AddSkin(std::string name, std::vector<SkinPiece> pieces) { m_skins[std::move(name)] = std::move(pieces); }
+void Animator::AddSkin(std::string name, std::vector<SkinPiece> pieces) {
+  m_skins[std::move(name)] = std::move(pieces);
+}
 
 bool Animator::Play(std::string_view name, std::string_view then) {
   const auto found = m_clips.find(name);

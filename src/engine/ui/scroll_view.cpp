@@ -62,7 +62,8 @@ void ScrollView::Update() {
   const float seconds = engine::Time::DeltaOf(GetNode(), true);
   if (seconds <= 0) return;
   if (m_dragging) {
-    m_velocity = engine::Lerp(m_velocity, (Offset() - m_lastOffset) / seconds, engine::Clamp01(seconds * kVelocityFollow));
+    m_velocity =
+        engine::Lerp(m_velocity, (Offset() - m_lastOffset) / seconds, engine::Clamp01(seconds * kVelocityFollow));
   } else {
     Glide(seconds);
   }
