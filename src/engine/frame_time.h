@@ -24,6 +24,7 @@ class Time : public Service {
   static double SinceStartup();
   // Delta, except for the system's nodes, whose time goes on while they cover the game.
   static float DeltaOf(const Node& node, bool unscaled = false);
+  static float SystemDelta() { return static_cast<float>(Self().m_systemDelta); }
   static std::int64_t Frame() { return Self().m_frame; }
 
   Time();

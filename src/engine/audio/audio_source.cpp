@@ -16,7 +16,7 @@ class Speaker : public Service {
   AudioOut& Out() const { return m_out; }
 
   void Poll() override { m_out.Advance(Time::UnscaledDelta()); }
-  void PollWhilePaused() override { m_out.Advance(Time::DeltaOf(GetNode(), true)); }
+  void PollWhilePaused() override { m_out.Advance(Time::SystemDelta()); }
   void OnPause(bool paused) override { m_out.SetPaused(paused); }
 
  private:
