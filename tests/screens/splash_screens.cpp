@@ -1,0 +1,11 @@
+#include "screens/screens.h"
+
+namespace test {
+
+TEST(Splash, Loading) {
+  Phone phone{ForScreens()};
+  phone.Wait(0.7);
+  Shoot(phone, "splash");
+}
+
+}  // namespace test
