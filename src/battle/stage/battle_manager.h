@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "battle/photon_player_model.h"
+#include "battle/realtime.h"
+#include "battle/stage/adaptive_bot.h"
+
+namespace sonarra {
+
+class SonarraGamePlay;
+class UIPlayerScore;
+struct SongDataModel;
+
+// The battle display over the tile game: it starts the song, exchanges the scores and leads to the result.
+class BattleManager : public RoomReceiver {
+ public:
+  static inline engine::AppLocal<bool> IsBattleOnline{false};
+  static inline engine::AppLocal<std::shared_ptr<const SongDataModel>> CurrentSongData;
+  static inline engine::AppLocal<std::optional<BotModelData>> Bot;
+  // Whole seconds that were left on the lobby's countdown.
+  static inline engine::AppLocal<int> CooldownTime{0};
+
+  static constexpr int kCountdownSeconds = 4;
+
+  // Null outside a battle.
+  static BattleManager* Instance() { return *s_instance; }
+
+  void SetGamePlayController(SonarraGamePlay& controller);
+  void StartCooldown();
+  void DisplayScore(int newScore);
+  void FinshBattleOnline();
+  void SaveBattleStats() const;
+  void GotoMenuHome();
+  void OnButtonQuit();
+
+ private:
+  friend struct BattleStageLayout;
+
+  void Awake() override;
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDisconnected(rooms::DisconnectCause cause) override;
+  void OnPlayerPropertiesUpdate(const rooms::Player& player, const rooms::PropertyTable& changed) override;
+
+  void InitPlayers();
+  void InitBot();
+  void AddPlayer(UIPlayerScore& bar, const rooms::Player& player);
+  void Seat(UIPlayerScore& bar, PhotonPlayerModel model);
+  engine::Routine IECooldown();
+  void DisplayOtherScore(int score);
+  void IncreaseBotScore();
+  void CheckLocalPlayerAlreadyWon();
+  void NoteOpponentFinished();
+  void ShowAlreadyWon();
+  void ShowConnectionLost();
+
+  static inline engine::AppLocal<engine::Ref<BattleManager>> s_instance;
+
+  UIPlayerScore* localPlayerScore = nullptr;
+  UIPlayerScore* otherPlayerScore = nullptr;
+  engine::Node* cooldownAnim = nullptr;
+  engine::Ref<SonarraGamePlay> gamePlay;
+  std::deque<PhotonPlayerModel> allPlayerModels;  // the bars point into it
+  double nextTimeToUpdateScore = 0;
+  bool isWaitingShowResult = false;
+  bool isPlayingWithBot = false;
+  bool m_isAbandoned = false;  // the connection is lost, or the player is on the way home
+};
+
+}  // namespace sonarra
