@@ -37,14 +37,14 @@ class ButtonFace : public engine::Component {
  protected:
   void OnLayout() override {
     const engine::Vec2 size = GetNode().Size();
-    const float textSize = std::clamp(std::round(size.y * 0.2f) * 2, style::kMinTextSize, 54.0f);
+    const float textSize = std::clamp(std::round(size.y * 0.19f) * 2, style::kMinTextSize, 52.0f);
     if (textSize != caption->Style().size) caption->SetStyle(caption->Style().Size(textSize).Tint(caption->GetColor()));
 
     const bool hasIcon = icon->GetSprite() && icon->GetNode().IsActiveSelf();
     const bool hasCaption = !caption->GetText().empty();
     const float iconSize = !hasIcon ? 0 : hasCaption ? textSize * 1.2f : size.y * 0.56f;
     const float gap = hasIcon && hasCaption ? textSize * 0.25f : 0;
-    const float room = std::max(0.0f, size.x - size.y * 0.45f - iconSize - gap);
+    const float room = std::max(0.0f, size.x - size.y * 0.55f - iconSize - gap);
     const float width = std::min(caption->PreferredWidth(), room);
     Box(*icon).CenterX(iconSize, -(width + gap) / 2).CenterY(iconSize);
     Box(*caption).CenterX(width, (iconSize + gap) / 2);
