@@ -1,5 +1,10 @@
 #include "app/services.h"
 
+#include "backend/connection_configurations.h"
+#include "battle/realtime.h"
+#include "services/rooms/enet_link.h"
+#include "services/rooms/room_client.h"
+
 namespace sonarra {
 
 void InstallServices([[maybe_unused]] const GameOptions& options) {
@@ -10,6 +15,11 @@ void InstallServices([[maybe_unused]] const GameOptions& options) {
   // Backend
 
   // Rooms
+  const std::string serverUrl = options.serverUrl.empty()
+                                    ? Zelbrook::NakamaClient::ConnectionConfigurations::Defaults().serverUri
+                                    : options.serverUrl;
+  auto link = std::make_unique<rooms::EnetLink>(rooms::LinkSettings::ForServer(serverUrl));
+  Realtime::Install(std::make_unique<rooms::RoomClient>(std::move(link)));
 }
 
 }  // namespace sonarra

@@ -295,6 +295,16 @@ TEST_F(Rooms, NonsenseDropsItsSenderAndNobodyElse) {
   EXPECT_TRUE(Intruder(m_server->Port(), protocol::kVersion + 1).Awaits(ENET_EVENT_TYPE_DISCONNECT));
 }
 
+TEST(RoomAddress, FollowsTheServersUrl) {
+  const std::tuple<const char*, const char*, int> cases[] = {{"http://127.0.0.1:7460/", "127.0.0.1", 7460},
+                                                             {"https://play.example/a:b", "play.example", 443},
+                                                             {"http://play.example", "play.example", 80}};
+  for (const auto& [url, host, port] : cases) {
+    EXPECT_EQ(LinkSettings::ForServer(url).Host, host);
+    EXPECT_EQ(LinkSettings::ForServer(url).Port, port);
+  }
+}
+
 TEST(RoomWire, DamagedMessagesAreRefusedOrReadWithinTheirBytes) {
   const PropertyTable table{{"a", true}, {"b", 1}, {"c", std::string("text")}, {"d", std::vector{1, 2}}, {"e", {}}};
   const std::string bytes = Encode<Request>(protocol::Join{protocol::JoinMode::Create, "Room", {}, "Ann", table});

@@ -4,6 +4,9 @@
 #include <thread>
 #include <utility>
 
+#include "battle/realtime.h"
+#include "services/rooms/room_client.h"
+
 namespace test {
 namespace {
 
@@ -17,6 +20,11 @@ constexpr std::chrono::microseconds kNap{50};
 LockstepLink::LockstepLink(rooms::LinkSettings settings) : m_link(std::move(settings)) {}
 
 LockstepLink::~LockstepLink() { LockstepLink::Close(); }
+
+void LockstepLink::Install(const std::string& serverUrl) {
+  auto link = std::make_unique<LockstepLink>(rooms::LinkSettings::ForServer(serverUrl));
+  sonarra::Realtime::Install(std::make_unique<rooms::RoomClient>(std::move(link)));
+}
 
 void LockstepLink::NetworkChanged() { ++g_networkChanges; }
 

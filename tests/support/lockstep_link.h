@@ -11,6 +11,8 @@ class LockstepLink : public rooms::Link {
   explicit LockstepLink(rooms::LinkSettings settings);
   ~LockstepLink() override;
 
+  // Gives the running App a room client on such a link. With an empty URL it reaches no server.
+  static void Install(const std::string& serverUrl);
   // Tells all links of something that none of them did, such as the server stopping.
   static void NetworkChanged();
 

@@ -20,6 +20,7 @@
 #include "support/fake_device.h"
 #include "support/fake_files.h"
 #include "support/fake_http.h"
+#include "support/lockstep_link.h"
 #include "support/screen_reader.h"
 #include "support/temp_dir.h"
 
@@ -121,8 +122,10 @@ Phone::~Phone() {
 
 void Phone::Boot() {
   engine::Game game = sonarra::CreateGame({.serverUrl = m_setup.serverUrl});
+  const std::function<void()> installRooms = [url = m_setup.serverUrl] { LockstepLink::Install(url); };
   if (m_setup.editGame) m_setup.editGame(game);
-  game.install = [steps = std::vector{game.install, m_setup.install, std::exchange(m_setup.prepare, {})}] {
+  game.install = [steps =
+                      std::vector{game.install, installRooms, m_setup.install, std::exchange(m_setup.prepare, {})}] {
     for (const auto& step : steps) {
       if (step) step();
     }

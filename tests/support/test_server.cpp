@@ -7,6 +7,7 @@
 
 #include "server/store/crypto.h"
 #include "server/store/database.h"
+#include "support/lockstep_link.h"
 
 namespace test {
 namespace {
@@ -64,7 +65,10 @@ void TestServer::Put(const std::string& name, std::string_view bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-void TestServer::Stop() { m_server.reset(); }
+void TestServer::Stop() {
+  m_server.reset();
+  LockstepLink::NetworkChanged();
+}
 
 void TestServer::Start() {
   m_server = std::make_unique<server::Server>(m_options);

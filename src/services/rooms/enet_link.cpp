@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -18,10 +19,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kHttpPort = 80;
+constexpr int kHttpsPort = 443;
 constexpr int kIdleWakeMilliseconds = 20;  // for ENet's resends and pings
 constexpr std::chrono::milliseconds kGoodbyeTime{300};
 
 }  // namespace
+
+LinkSettings LinkSettings::ForServer(std::string_view url) {
+  LinkSettings settings{.Port = url.starts_with("https://") ? kHttpsPort : kHttpPort};
+  if (const auto scheme = url.find("://"); scheme != std::string_view::npos) url.remove_prefix(scheme + 3);
+  url = url.substr(0, url.find('/'));
+  const auto colon = url.find(':');
+  settings.Host = url.substr(0, colon);
+  if (colon != std::string_view::npos) std::from_chars(url.data() + colon + 1, url.data() + url.size(), settings.Port);
+  return settings;
+}
 
 class EnetLink::Connection {
  public:

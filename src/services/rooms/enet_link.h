@@ -3,12 +3,16 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "services/rooms/link.h"
 
 namespace rooms {
 
 struct LinkSettings {
+  // The rooms are at the host and port number of the server's URL.
+  static LinkSettings ForServer(std::string_view url);
+
   std::string Host;  // empty when there is no server to reach
   int Port = 0;
   std::chrono::milliseconds ConnectTimeout{5000};
