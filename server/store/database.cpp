@@ -23,9 +23,10 @@ std::string SqliteTarget(const std::filesystem::path& file) {
   return "db=\"" + file.string() + "\" timeout=10 synchronous=FULL";
 }
 
-// SOCI's full message quotes the bound values, which must stay out of the log.
+// SOCI's full message quotes the bound values, and libpq's a malformed URL with its password. Neither may be logged.
 [[noreturn]] void ThrowWithoutValues(const soci::soci_error& error) {
-  throw std::runtime_error("database: " + error.get_error_message());
+  const std::string message = error.get_error_message();
+  throw std::runtime_error("database: " + message.substr(0, message.find("://")));
 }
 
 }  // namespace
