@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "backend/nakama_manager.h"
 #include "core/boot/splash_layout.h"
 #include "core/events/singleton_mono.h"
 #include "core/widgets/safe_area.h"
@@ -10,6 +11,7 @@ namespace {
 // The first scene also holds the managers that must start by themselves. They wake in this order.
 void BuildSplash(engine::Node& scene) {
   UIFixNotchManager::AddTo(scene);
+  scene.AddChild(Constants::SingletonName).Add<NakamaManager>();
 
   SplashLayout::Build(scene);
 }

@@ -5,7 +5,7 @@
 
 #include "engine/device.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 struct Nakama_AndroidJavaUti {
   // In lower case, and empty off a mobile network. Throws when the bridge to the system fails.
@@ -16,4 +16,4 @@ struct Nakama_AndroidJavaUti {
   }
 };
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -2,7 +2,7 @@
 
 #include "engine/data/resources.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 ConnectionConfigurations ConnectionConfigurations::Defaults() {
   auto settings = engine::Resources::LoadRecord<ConnectionConfigurations>("GameSettings/ConnectionConfigurations")
@@ -11,4 +11,4 @@ ConnectionConfigurations ConnectionConfigurations::Defaults() {
   return settings;
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -5,7 +5,7 @@
 #include "engine/app.h"
 #include "engine/data/record.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 struct ConnectionConfigurations {
   std::string serverUri;
@@ -18,4 +18,4 @@ struct ConnectionConfigurations {
   static inline engine::AppLocal<std::string> ServerOverride;
 };
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 struct Constants {
   // Keys of the key-value store. All hold text, but LoggedByCustom an int.
@@ -35,4 +35,4 @@ struct Constants {
   static constexpr const char* RPC_ValidateLocalCurrencyTransaction = "clientrpc.validate_local_currency_transaction";
 };
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -6,7 +6,7 @@
 #include "engine/data/resources.h"
 #include "engine/net/http.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 namespace {
 
 struct GeoPluginSettings {
@@ -42,4 +42,4 @@ engine::Task<std::optional<GeoLocation>> GeoPlugin::GetGeoLocationData() {
   co_return location;
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

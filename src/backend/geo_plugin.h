@@ -6,7 +6,7 @@
 #include "engine/async/task.h"
 #include "engine/data/record.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 struct GeoLocation {
   std::string geoplugin_request;
@@ -31,4 +31,4 @@ class GeoPlugin {
   static engine::Task<std::optional<GeoLocation>> GetGeoLocationData();
 };
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

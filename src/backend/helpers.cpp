@@ -6,7 +6,7 @@
 #include "engine/data/digest.h"
 #include "engine/ports/crypto.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 std::int64_t Helpers::DateTimeToUnixTimestamp(const engine::DateTime& time) {
   return std::llrint((time.ToUtc() - engine::DateTime::FromUnixSeconds(0)).TotalSeconds());
@@ -19,4 +19,4 @@ std::vector<std::uint8_t> Helpers::GetHash(std::string_view text) {
 
 std::string Helpers::GetHashString(std::string_view text) { return engine::Sha256Hex(text); }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

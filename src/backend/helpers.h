@@ -7,7 +7,7 @@
 
 #include "engine/data/date_time.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 struct Helpers {
   // To the nearest second; a half goes to the even one.
@@ -19,4 +19,4 @@ struct Helpers {
   static std::string GetHashString(std::string_view text);
 };
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -6,7 +6,7 @@
 
 #include "engine/data/record.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 struct UserLeaderboardData {
   std::string userID;
@@ -30,4 +30,4 @@ struct LeaderboardData {
   RECORD_FIELDS(players, currentUser, prevCursor, nextCursor, fetchedTime)
 };
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -4,16 +4,16 @@
 
 #include "engine/data/log.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra::nakama_log {
 
 template <class... Args>
-void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+void Info(fmt::format_string<Args...> format, Args&&... args) {
   engine::Log::Info("[Nakama] " + fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>
-void LogError(fmt::format_string<Args...> format, Args&&... args) {
+void Error(fmt::format_string<Args...> format, Args&&... args) {
   engine::Log::Error("[Nakama] " + fmt::format(format, std::forward<Args>(args)...));
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra::nakama_log

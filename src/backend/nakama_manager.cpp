@@ -4,7 +4,7 @@
 #include "engine/data/digest.h"
 #include "engine/scene/scenes.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 NakamaManager& NakamaManager::Instance() {
   if (!*_instance) _instance = engine::Scenes::Find<NakamaManager>();
@@ -22,7 +22,7 @@ void NakamaManager::Awake() {
     GetNode().KeepAcrossScenes();
     _instance = this;
   }
-  if (IsManualSetup) return LogInfo("Nakama need manual setup SDK");
+  if (IsManualSetup) return nakama_log::Info("Nakama need manual setup SDK");
   SetupSDK();
 }
 
@@ -42,12 +42,12 @@ void NakamaManager::InitNakamaClient() {
     m_client = (*backend::Client::Create)(connectionConfigurations.serverUri, connectionConfigurations.serverKey);
     m_socket.emplace();
   } catch (const std::exception& error) {
-    LogError("The backend stays off: {}", error.what());
+    nakama_log::Error("The backend stays off: {}", error.what());
   }
 }
 
 bool NakamaManager::CheckReady() const {
-  if (!IsReady()) LogError("NakamaManager is not available!");
+  if (!IsReady()) nakama_log::Error("NakamaManager is not available!");
   return IsReady();
 }
 
@@ -80,4 +80,4 @@ engine::Task<Reply> NakamaManager::Call(Request request, Cancellation cancel) {
   co_return Reply::Parse(co_await repeat);
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -17,7 +17,7 @@
 #include "engine/language.h"
 #include "engine/scene/component.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 struct SubmittedScore {
   int score = -1;
@@ -187,4 +187,4 @@ class NakamaManager : public engine::Component {
   bool m_wasSetup = false;
 };
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

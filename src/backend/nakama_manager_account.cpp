@@ -5,7 +5,7 @@
 #include "engine/data/prefs.h"
 #include "engine/data/text.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 namespace {
 
 using engine::Prefs;
@@ -81,14 +81,14 @@ Task<> NakamaManager::FetchAccount(Caller caller, OnUnauthorized onUnauthorized)
     UpdateLocation(caller.cancel);
     UpdateTournamentsData();
     Notify(caller.onSuccess);
-    LogInfo("Account retrieved");
+    nakama_log::Info("Account retrieved");
     co_return;
   } catch (const backend::ResponseError& error) {
-    LogError("GetAccountAsync error: {}", error.what());
-    LogError("HTTP Status Code: {}", error.StatusCode());
+    nakama_log::Error("GetAccountAsync error: {}", error.what());
+    nakama_log::Error("HTTP Status Code: {}", error.StatusCode());
     unauthorized = error.IsUnauthorized();
   } catch (const std::exception& error) {
-    LogError("GetAccountAsync error: {}", error.what());
+    nakama_log::Error("GetAccountAsync error: {}", error.what());
   }
   if (unauthorized && onUnauthorized == OnUnauthorized::LogInAgain) co_await ReauthenticateDevice();
   Notify(caller.onFailure);
@@ -111,13 +111,13 @@ std::map<std::string, std::string> NakamaManager::GetUserMetadata() const {
 
 std::string NakamaManager::GetCurrentCountryCode() {
   std::string code = Nakama_AndroidJavaUti::GetNetworkCountryISO();
-  LogInfo("Native detect location: {}", code);
+  nakama_log::Info("Native detect location: {}", code);
   if (code.empty()) {
     const auto found = COUTRY_CODES.find(engine::GetDevice().Language());
     code = found != COUTRY_CODES.end() ? found->second : kDefaultCountry;
   }
   code = engine::text::ToUpper(code);
-  LogInfo("Final detect location: {}", code);
+  nakama_log::Info("Final detect location: {}", code);
   return code;
 }
 
@@ -127,10 +127,10 @@ void NakamaManager::UpdateLocation(Cancellation cancel) {
 
 Task<> NakamaManager::PushLocation(Cancellation cancel) {
   try {
-    LogInfo("Updating user's country code");
+    nakama_log::Info("Updating user's country code");
     const std::string code = GetCurrentCountryCode();
     if (Prefs::GetString(Constants::UserCountryCode) == code) {
-      LogInfo("User country code already saved!");
+      nakama_log::Info("User country code already saved!");
       co_return;
     }
     const backend::AccountUpdate change{.username = User()->username, .location = code};
@@ -139,7 +139,7 @@ Task<> NakamaManager::PushLocation(Cancellation cancel) {
     Prefs::SetString(Constants::UserCountryCode, code);
     UpdateAccount({}, {}, cancel);
   } catch (const std::exception& error) {
-    LogError("Error happened when getting/saving user's location. {}", error.what());
+    nakama_log::Error("Error happened when getting/saving user's location. {}", error.what());
   }
 }
 
@@ -156,10 +156,10 @@ Task<> NakamaManager::PushDisplayName(std::string displayName, Caller caller) {
     auto update = m_client->UpdateAccount(*m_session, change, caller.cancel);
     co_await update;
     Prefs::SetString(Constants::DisplayName, displayName);
-    LogInfo("UpdateAccountAsync success");
+    nakama_log::Info("UpdateAccountAsync success");
     UpdateAccount(caller.onSuccess, caller.onFailure, caller.cancel);
   } catch (const std::exception& error) {
-    LogError("UpdateAccountAsync error: {}", error.what());
+    nakama_log::Error("UpdateAccountAsync error: {}", error.what());
     Notify(caller.onFailure);
   }
 }
@@ -176,10 +176,10 @@ Task<> NakamaManager::PushUsername(std::string username, Caller caller) {
     auto update = m_client->UpdateAccount(*m_session, change, caller.cancel);
     co_await update;
     Prefs::SetString(Constants::Username, username);
-    LogInfo("UpdateAccountAsync success");
+    nakama_log::Info("UpdateAccountAsync success");
     Notify(caller.onSuccess);
   } catch (const std::exception& error) {
-    LogError("UpdateAccountAsync error: {}", error.what());
+    nakama_log::Error("UpdateAccountAsync error: {}", error.what());
     Notify(caller.onFailure);
   }
 }
@@ -207,12 +207,12 @@ Task<> NakamaManager::PushMetadata(Request request, const char* operation, Calle
   try {
     const Reply reply = co_await Call(request, caller.cancel);
     reply.ThrowIfError();
-    LogInfo("{} success", operation);
+    nakama_log::Info("{} success", operation);
     UpdateAccount(caller.onSuccess, caller.onFailure, caller.cancel);
   } catch (const std::exception& error) {
-    LogError("{} error: {}", operation, error.what());
+    nakama_log::Error("{} error: {}", operation, error.what());
     Notify(caller.onFailure);
   }
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -6,7 +6,7 @@
 #include "engine/data/text.h"
 #include "engine/device.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 namespace {
 
 using engine::Prefs;
@@ -58,27 +58,27 @@ Task<backend::Session> NakamaManager::AuthenticateDeviceAsync() {
 }
 
 Task<> NakamaManager::DoAuthenticateDevice() {
-  LogInfo("Authenticating device");
+  nakama_log::Info("Authenticating device");
   try {
     m_session = co_await AuthenticateDeviceAsync();
     UpdateAccount();
     StoreTokens();
-    LogInfo("Device authenticated");
+    nakama_log::Info("Device authenticated");
   } catch (const std::exception& error) {
-    LogError("Error authenticating device: {}", error.what());
+    nakama_log::Error("Error authenticating device: {}", error.what());
   }
 }
 
 Task<> NakamaManager::ReauthenticateDevice() {
-  LogInfo("Re-authenticating device");
+  nakama_log::Info("Re-authenticating device");
   try {
     m_session = co_await AuthenticateDeviceAsync();
     StoreTokens();
-    LogInfo("Device re-authenticated");
+    nakama_log::Info("Device re-authenticated");
     // A server that refuses a brand-new session would refuse the next one too, without end.
     StartTask(FetchAccount({}, OnUnauthorized::GiveUp));
   } catch (const std::exception& error) {
-    LogError("Error re-authenticating device: {}", error.what());
+    nakama_log::Error("Error re-authenticating device: {}", error.what());
   }
 }
 
@@ -86,7 +86,7 @@ Task<> NakamaManager::RestoreOrRefreshSession(std::string authToken, std::string
   try {
     m_session = RequireClient().Restore(authToken, refreshToken);
   } catch (const std::exception& error) {
-    LogError("Session restore error: {}", error.what());
+    nakama_log::Error("Session restore error: {}", error.what());
     StartTask(DoAuthenticateDevice());
     co_return;
   }
@@ -99,12 +99,12 @@ Task<> NakamaManager::RestoreOrRefreshSession(std::string authToken, std::string
 }
 
 Task<> NakamaManager::RefreshOrReauthenticate() {
-  LogInfo("Session expired! Refreshing session");
+  nakama_log::Info("Session expired! Refreshing session");
   try {
     co_await RefreshSession();
     co_return;
   } catch (const std::exception& error) {
-    LogError("Session refresh error: {}", error.what());
+    nakama_log::Error("Session refresh error: {}", error.what());
   }
   co_await ReauthenticateDevice();
 }
@@ -114,7 +114,7 @@ Task<> NakamaManager::RefreshSession() {
     auto refresh = m_client->Refresh(*m_session);
     m_session = co_await refresh;
     Prefs::SetString(Constants::AuthTokenKey, m_session->authToken);
-    LogInfo("Session refreshed");
+    nakama_log::Info("Session refreshed");
     UpdateAccount();
   } catch (const std::exception&) {
     std::throw_with_nested(std::runtime_error("[Nakama] Session refresh error"));
@@ -133,26 +133,26 @@ Task<backend::Session> NakamaManager::AuthenticateCustomAsync(std::string custom
 }
 
 Task<> NakamaManager::DoAuthenticateCustom(std::string customId) {
-  LogInfo("Authenticating custom");
+  nakama_log::Info("Authenticating custom");
   try {
     m_session = co_await AuthenticateCustomAsync(customId);
     UpdateAccount();
     StoreTokens();
-    LogInfo("Authenticated");
+    nakama_log::Info("Authenticated");
   } catch (const std::exception& error) {
-    LogError("Error Authenticating custom: {}", error.what());
+    nakama_log::Error("Error Authenticating custom: {}", error.what());
   }
 }
 
 Task<> NakamaManager::ReauthenticateCustom(std::string customId) {
-  LogInfo("Re-authenticating custom");
+  nakama_log::Info("Re-authenticating custom");
   try {
     m_session = co_await AuthenticateCustomAsync(customId);
     Prefs::SetString(Constants::RefreshTokenKey, m_session->refreshToken);
-    LogInfo("Custom re-authenticated");
+    nakama_log::Info("Custom re-authenticated");
     StartTask(FetchAccount({}, OnUnauthorized::GiveUp));
   } catch (const std::exception& error) {
-    LogError("Error re-authenticating custom: {}", error.what());
+    nakama_log::Error("Error re-authenticating custom: {}", error.what());
   }
 }
 
@@ -179,11 +179,11 @@ Task<> NakamaManager::Link(backend::Identity identity, const char* operation, Ca
     auto link = m_client->Link(*m_session, identity, cancel);
     co_await link;
     if (identity.provider == Provider::Custom) Prefs::SetInt(Constants::LoggedByCustom, 1);
-    LogInfo("{} success", operation);
+    nakama_log::Info("{} success", operation);
     UpdateAccount({}, {}, cancel);
   } catch (const std::exception& error) {
-    LogError("{} error: {}", operation, error.what());
+    nakama_log::Error("{} error: {}", operation, error.what());
   }
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

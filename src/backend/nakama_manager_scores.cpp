@@ -4,7 +4,7 @@
 #include "backend/page_reader.h"
 #include "backend/string_data.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 using engine::Task;
 
@@ -40,7 +40,7 @@ Task<std::optional<LeaderboardData>> NakamaManager::FetchPage(Request request, C
   try {
     co_return ReadLeaderboardPage(co_await Call(request, cancel));
   } catch (const std::exception& error) {
-    LogError("RPC {} Error: {}", request.Procedure(), error.what());
+    nakama_log::Error("RPC {} Error: {}", request.Procedure(), error.what());
     co_return std::nullopt;
   }
 }
@@ -53,7 +53,7 @@ Task<std::optional<std::string>> NakamaManager::GetLeaderboardMetadata(std::stri
     const Reply reply = co_await Call(request, cancel);
     co_return reply.Text(StringData::Metadata);
   } catch (const std::exception& error) {
-    LogError("RPC Error: {}", error.what());
+    nakama_log::Error("RPC Error: {}", error.what());
     co_return std::nullopt;
   }
 }
@@ -83,13 +83,13 @@ Task<SubmittedScore> NakamaManager::SubmitBattleOnlineScore(int score, std::stri
 }
 
 Task<SubmittedScore> NakamaManager::SendScore(Request request, int score, Cancellation cancel) {
-  LogInfo("Calling RPC");
+  nakama_log::Info("Calling RPC");
   try {
     const Reply reply = co_await Call(request, cancel);
     reply.ThrowIfError();
     co_return SubmittedScore{score, reply.Int(StringData::Rank)};
   } catch (const std::exception& error) {
-    LogError("{} RPC Error: {}", request.Procedure(), error.what());
+    nakama_log::Error("{} RPC Error: {}", request.Procedure(), error.what());
     co_return SubmittedScore{};
   }
 }
@@ -97,7 +97,7 @@ Task<SubmittedScore> NakamaManager::SendScore(Request request, int score, Cancel
 Task<bool> NakamaManager::ValidateVirtualCurrencyTransaction(std::string currencyName, int prevAmount, int amount,
                                                              std::string source, Cancellation cancel) {
   if (!IsReady()) {
-    LogError("Nakama is not available");
+    nakama_log::Error("Nakama is not available");
     co_return false;
   }
   Request request(Constants::RPC_ValidateLocalCurrencyTransaction);
@@ -112,9 +112,9 @@ Task<bool> NakamaManager::ValidateVirtualCurrencyTransaction(std::string currenc
     const Reply reply = co_await Call(request, cancel);
     co_return reply.Has(StringData::Result) && reply.Bool(StringData::Result);
   } catch (const std::exception& error) {
-    LogError("{} error: {}", request.Procedure(), error.what());
+    nakama_log::Error("{} error: {}", request.Procedure(), error.what());
     co_return false;
   }
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

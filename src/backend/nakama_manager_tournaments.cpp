@@ -5,14 +5,16 @@
 #include "backend/string_data.h"
 #include "engine/data/text.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 namespace {
 
 using engine::Task;
 
 constexpr int kNoScoreLimit = -1;
 
-void LogFailure(const char* procedure, std::string_view reason) { LogError("{} error: {}", procedure, reason); }
+void LogFailure(const char* procedure, std::string_view reason) {
+  nakama_log::Error("{} error: {}", procedure, reason);
+}
 
 // Logs the server's reason when it has said no.
 bool IsRefusal(const char* procedure, const Reply& reply) {
@@ -49,11 +51,11 @@ void NakamaManager::UpdateTournamentsData() {
       try {
         m_tournamentsData.push_back(entries.Map(key));
       } catch (const std::exception& error) {
-        LogError("Skipped a tournament entry: {}", error.what());
+        nakama_log::Error("Skipped a tournament entry: {}", error.what());
       }
     }
   } catch (const std::exception& error) {
-    LogError("Skipped the tournament entries: {}", error.what());
+    nakama_log::Error("Skipped the tournament entries: {}", error.what());
   }
 }
 
@@ -71,7 +73,7 @@ TournamentStatus NakamaManager::DefineTournamentState(TournamentType type) const
       status = ReadStatus(entry, now);
       latestStart = start;
     } catch (const std::exception& error) {
-      LogError("Skipped a tournament entry: {}", error.what());
+      nakama_log::Error("Skipped a tournament entry: {}", error.what());
     }
   }
   return status;
@@ -92,8 +94,8 @@ Task<std::optional<std::pair<std::string, TournamentData>>> NakamaManager::JoinT
     if (IsRefusal(request.Procedure(), reply)) co_return std::nullopt;
     const std::string message = reply.Text(StringData::Message);
     const std::string id = reply.Text(StringData::Tournament_Id);
-    LogInfo("{} success. Returned message: \n{}", request.Procedure(), message);
-    LogInfo("Joined tournament with tournament_id: {}", id);
+    nakama_log::Info("{} success. Returned message: \n{}", request.Procedure(), message);
+    nakama_log::Info("Joined tournament with tournament_id: {}", id);
     TournamentData tournament = ReadTournament(reply.Map(StringData::Tournament));
     tournament.limitedScore = ReadScoreLimit(reply, kNoScoreLimit);
     co_return std::make_pair(id, tournament);
@@ -121,7 +123,7 @@ Task<> NakamaManager::SendTournamentScore(Request request, Cancellation cancel) 
   try {
     const Reply reply = co_await Call(request, cancel);
     reply.ThrowIfError();
-    LogInfo("{} success: {}", request.Procedure(), reply.Text(StringData::Message));
+    nakama_log::Info("{} success: {}", request.Procedure(), reply.Text(StringData::Message));
   } catch (const std::exception& error) {
     LogFailure(request.Procedure(), error.what());
   }
@@ -138,7 +140,7 @@ Task<std::optional<std::pair<LeaderboardData, TournamentData>>> NakamaManager::G
     TournamentData tournament;
     if (reply.Has(StringData::Tournament)) tournament = ReadTournament(reply.Map(StringData::Tournament));
     tournament.limitedScore = ReadScoreLimit(reply, 0);
-    LogInfo("Get tournament ranking successful!");
+    nakama_log::Info("Get tournament ranking successful!");
     co_return std::make_pair(page, tournament);
   } catch (const std::exception& error) {
     LogFailure(request.Procedure(), error.what());
@@ -152,7 +154,7 @@ Task<bool> NakamaManager::ClaimTournamentPrize(TournamentType type, Cancellation
   try {
     const Reply reply = co_await Call(request, cancel);
     reply.ThrowIfError();
-    LogInfo("Claimed tournament prize successfully! Fetching user account data");
+    nakama_log::Info("Claimed tournament prize successfully! Fetching user account data");
     UpdateAccount({}, {}, cancel);
     co_return true;
   } catch (const std::exception& error) {
@@ -161,4 +163,4 @@ Task<bool> NakamaManager::ClaimTournamentPrize(TournamentType type, Cancellation
   }
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -3,7 +3,7 @@
 #include "backend/helpers.h"
 #include "backend/string_data.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 namespace {
 
 // The avatar and frame of a player who has chosen none.
@@ -78,4 +78,4 @@ LeaderboardData ReadTournamentPage(const Reply& reply) {
   return page;
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

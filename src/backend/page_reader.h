@@ -5,7 +5,7 @@
 #include "backend/leaderboard_data.h"
 #include "backend/reply.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 // Both throw when a single row is malformed.
 
@@ -14,4 +14,4 @@ std::optional<LeaderboardData> ReadLeaderboardPage(const Reply& reply);
 // Any part may be missing.
 LeaderboardData ReadTournamentPage(const Reply& reply);
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

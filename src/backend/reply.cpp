@@ -7,7 +7,7 @@
 #include "backend/string_data.h"
 #include "engine/data/text.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 namespace {
 
 using engine::Json;
@@ -79,4 +79,4 @@ Json Reply::Nested(std::string_view key) const {
   return value.IsString() ? Require(Json::Parse(value.AsText()), key, "not JSON") : value;
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -8,7 +8,7 @@
 
 #include "engine/data/json_value.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 // A JSON object from the server, read as a map from key to text: a string is its content, and any other value its JSON
 // text. So a number or a nested object reads the same quoted or not. Whatever is missing or doesn't fit throws.
@@ -40,4 +40,4 @@ class Reply {
   engine::Json m_object;
 };
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

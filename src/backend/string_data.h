@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 // The keys of the server procedures' requests and replies.
 struct StringData {
@@ -56,4 +56,4 @@ struct OperatorType {
   static constexpr const char* Best = "best";
 };
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -7,7 +7,7 @@
 
 #include "backend/helpers.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 std::string TournamentData::TimeLeft() const {
   constexpr double kSecondsPerDay = 24 * 60 * 60;
@@ -17,4 +17,4 @@ std::string TournamentData::TimeLeft() const {
   return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
 }
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

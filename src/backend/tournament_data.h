@@ -5,7 +5,7 @@
 
 #include "engine/data/record.h"
 
-namespace Zelbrook::NakamaClient {
+namespace sonarra {
 
 enum class TournamentType { KingsCup = 1, Racing = 2, Weekly = 3 };
 enum class TournamentState { Active = 0, Inactive = 1 };
@@ -32,4 +32,4 @@ struct TournamentStatus {
   bool operator==(const TournamentStatus&) const = default;
 };
 
-}  // namespace Zelbrook::NakamaClient
+}  // namespace sonarra

@@ -14,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path MakeFolder() {
-  std::string name = fs::temp_directory_path() / "sonarra-server-XXXXXX";
-  if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("can't make " + name);
-  return name;
-}
-
 fs::path ShareDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/sonarra"; }
 
 // `./dev check` names a PostgreSQL here, in which each server gets a schema of its own.
@@ -36,7 +30,7 @@ std::string ChooseDatabase() {
 
 }  // namespace
 
-TestServer::TestServer(Storage storage) : m_folder(MakeFolder()) {
+TestServer::TestServer(Storage storage) : m_folder(m_tempDir.Path()) {
   fs::create_directory(m_folder / "storage");
   m_options.port = 0;
   m_options.dataDir = m_folder / "data";
@@ -51,11 +45,7 @@ TestServer::TestServer(Storage storage) : m_folder(MakeFolder()) {
   Start();
 }
 
-TestServer::~TestServer() {
-  Stop();
-  std::error_code ignored;
-  fs::remove_all(m_folder, ignored);
-}
+TestServer::~TestServer() = default;
 
 std::string TestServer::Url() const { return fmt::format("http://127.0.0.1:{}", Port()); }
 

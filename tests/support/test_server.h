@@ -8,6 +8,7 @@
 #include <string>
 
 #include "server/server.h"
+#include "support/temp_dir.h"
 
 namespace test {
 
@@ -42,6 +43,7 @@ class TestServer {
   std::string Log() const;
 
  private:
+  TempDir m_tempDir;
   std::filesystem::path m_folder;
   server::Options m_options;
   std::atomic<std::chrono::system_clock::duration> m_clockOffset{};

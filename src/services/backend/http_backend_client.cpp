@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "backend/connection_configurations.h"
 #include "engine/data/text.h"
 #include "engine/net/http.h"
 
@@ -101,8 +100,7 @@ Task<Json> ExchangeJson(engine::HttpRequest request, CancellationSource cancel) 
 
 }  // namespace
 
-void HttpBackendClient::Install(const std::string& serverUrl) {
-  Zelbrook::NakamaClient::ConnectionConfigurations::ServerOverride = serverUrl;
+void HttpBackendClient::Install() {
   Create = [](const std::string& uri, const std::string& key) { return std::make_unique<HttpBackendClient>(uri, key); };
 }
 

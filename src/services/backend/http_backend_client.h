@@ -11,8 +11,8 @@ namespace backend {
 // Talks to sonarra-server in JSON over HTTP; docs/server.md has the routes.
 class HttpBackendClient final : public Client {
  public:
-  // Makes this the running App's client. A `serverUrl` that is not empty takes the place of the settings' address.
-  static void Install(const std::string& serverUrl);
+  // Makes this the running App's client.
+  static void Install();
 
   // Throws unless the address is https, or plain http to this machine.
   HttpBackendClient(std::string serverUri, std::string serverKey);
