@@ -115,6 +115,10 @@ SdlDisplay::SdlDisplay(Mode mode, std::optional<Vec2i> size)
 
 SdlDisplay::~SdlDisplay() = default;
 
+bool SdlDisplay::SavePng(const engine::Pixels& pixels, const std::string& file) const {
+  return platform::SavePng(pixels, file);
+}
+
 engine::Pixels SdlDisplay::DecodeImage(const std::string& file) const { return LoadImage(file); }
 
 engine::TextureId SdlDisplay::CreateTexture(const engine::Pixels& pixels) {

@@ -18,6 +18,7 @@ class SdlDisplay : public engine::Display {
 
   engine::Vec2i Size() const override { return m_size; }
   engine::Pixels DecodeImage(const std::string& file) const override;
+  bool SavePng(const engine::Pixels& pixels, const std::string& file) const override;
 
   engine::TextureId CreateTexture(const engine::Pixels& pixels) override;
   void UpdateTexture(engine::TextureId texture, int x, int y, const engine::Pixels& pixels) override;

@@ -67,6 +67,9 @@ struct BlindDisplay : engine::Display {
     const bool isShipped = file.starts_with(platform::InstalledResourceFolder());
     return isShipped ? engine::Pixels{1, 1, {0, 0, 0, 0}} : platform::LoadImage(file);
   }
+  bool SavePng(const engine::Pixels& pixels, const std::string& file) const override {
+    return platform::SavePng(pixels, file);
+  }
   engine::TextureId CreateTexture(const engine::Pixels&) override { return ++lastTexture; }
   void UpdateTexture(engine::TextureId, int, int, const engine::Pixels&) override {}
   void DestroyTexture(engine::TextureId) override {}

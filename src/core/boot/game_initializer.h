@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 
 namespace sonarra {
@@ -25,8 +25,16 @@ class ZB_GameInitializer : public engine::Component {
   void Start() override;
   virtual engine::Routine IEWaitToStartGame();
 
+  static bool HasJoinedBefore();
+  // Gives the home scene once it is loaded and the services have had their time, still held back.
+  engine::Task<std::shared_ptr<engine::SceneLoad>> PrepareMenuHome();
+  engine::Routine PrepareFirstGame();
+
  private:
   friend struct SplashLayout;
+
+  engine::Routine StartGame();
+  engine::Seconds Poll();
 
   float m_maxTimeWait = 10;
   // One counter for all the waits, so that a slow service shortens the wait for the next.
@@ -38,6 +46,16 @@ class ZB_GameInitializer : public engine::Component {
 };
 
 // Also loads the catalogue, and takes a new player straight into the tutorial song.
-class Piano_GameInitializer : public ZB_GameInitializer {};
+class Piano_GameInitializer : public ZB_GameInitializer {
+ public:
+  void StartSongFirstGame();
+
+ protected:
+  engine::Routine IEWaitToStartGame() override;
+
+ private:
+  engine::Routine LoadMenuHome();
+  engine::Routine StartFirstGame();
+};
 
 }  // namespace sonarra

@@ -1,5 +1,6 @@
 #include "core/widgets/kit.h"
 
+#include "core/widgets/canvas_auto_scaler.h"
 #include "core/widgets/safe_area.h"
 #include "engine/tween/animator.h"
 #include "engine/ui/canvas.h"
@@ -39,6 +40,7 @@ class GlowImage : public ui::Image {
 
 Box Stage(engine::Node& scene) {
   const Box canvas = ui::Canvas::Create(scene, "Canvas", style::layer::kScreen);
+  canvas.Add<CanvasAutoScaler>().DoScale();
   Ground(canvas.Child("Ground"));
   return canvas;
 }
@@ -110,13 +112,16 @@ ui::Image& ProgressBar(Box box, Gradient paint) {
   return fill;
 }
 
+ui::Image& Ring(Box box, Color color, float width) {
+  Edge(box, color.WithAlpha(0.18f), Shape::kRound, width);
+  ui::Image& arc = Edge(box.Child("Arc"), color, Shape::kRound, width);
+  arc.SetFillMethod(ui::Image::FillMethod::Radial);
+  return arc;
+}
+
 Box Spinner(Box box, Color color) {
-  constexpr float kWidth = 12;
-  Edge(box, color.WithAlpha(0.18f), Shape::kRound, kWidth);
-  const Box arc = box.Child("Arc");
-  ui::Image& image = Edge(arc, color, Shape::kRound, kWidth);
-  image.SetFillMethod(ui::Image::FillMethod::Radial);
-  image.SetFillAmount(0.3f);
+  ui::Image& arc = Ring(box, color);
+  arc.SetFillAmount(0.3f);
   Animate(arc, {true, {{arc.GetNode(), Property::Rotation, {{0, 0}, {0.9f, -360, tween::Ease::Linear}}}}});
   return box;
 }

@@ -61,6 +61,8 @@ ui::Text& Counter(ui::Box box, std::string_view picture);
 ui::Text& Badge(ui::Box box, std::string_view text = {});
 // Gives the fill, which starts empty.
 ui::Image& ProgressBar(ui::Box box, engine::Gradient paint = style::kProgress);
+// A round one, which fills clockwise and starts full.
+ui::Image& Ring(ui::Box box, engine::Color color, float width = 12);
 ui::Box Spinner(ui::Box box, engine::Color color = style::kCyan);
 // Says why a list is empty.
 ui::Text& EmptyNote(ui::Box box, std::string_view icon, std::string_view text);

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@
 
 // Lists a record's fields once, in the order of its JSON form. A derived record lists its base's fields too.
 // A field may be a bool, a number, a string, an enumeration, a Vec2, another record, a type with ToText() and
-// FromText(), or a vector, an optional or a map by string of any of these.
+// FromText(), or a vector, an optional, a shared_ptr to const or a map by string of any of these.
 #define RECORD_FIELDS(...) \
   std::vector<::engine::Field> Fields() { return ::engine::Field::Named(#__VA_ARGS__, {__VA_ARGS__}); }
 
@@ -82,6 +83,8 @@ concept Textual = requires(const T& value) {
 template <class T>
 concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
 template <class T>
+concept Shared = std::is_same_v<T, std::shared_ptr<typename T::element_type>>;
+template <class T>
 concept Vector = std::is_same_v<T, std::vector<typename T::value_type>>;
 template <class T>
 concept Map = std::is_same_v<typename T::key_type, std::string>;
@@ -103,7 +106,7 @@ Json Encode(const T& value) {
     return value;
   } else if constexpr (Textual<T>) {
     return value.ToText();
-  } else if constexpr (Optional<T>) {
+  } else if constexpr (Optional<T> || Shared<T>) {
     return value ? Encode(*value) : Json();
   } else if constexpr (Vector<T>) {
     Json array = Json::Array();
@@ -148,6 +151,10 @@ bool Decode(const Json& json, T& value) {
   } else if constexpr (Optional<T>) {
     value.reset();
     return json.IsNull() || Decode(json, value.emplace());
+  } else if constexpr (Shared<T>) {
+    const auto made = json.IsNull() ? nullptr : std::make_shared<std::remove_const_t<typename T::element_type>>();
+    value = made;
+    return !made || Decode(json, *made);
   } else if (json.IsNull()) {
     return true;
   } else if constexpr (std::is_same_v<T, bool>) {

@@ -57,6 +57,7 @@ class Display {
   virtual Vec2i Size() const = 0;
   // Safe on any thread. Gives no pixels when the file is not a picture.
   virtual Pixels DecodeImage(const std::string& file) const = 0;
+  virtual bool SavePng(const Pixels& pixels, const std::string& file) const = 0;
 
   virtual TextureId CreateTexture(const Pixels& pixels) = 0;
   virtual void UpdateTexture(TextureId texture, int x, int y, const Pixels& pixels) = 0;

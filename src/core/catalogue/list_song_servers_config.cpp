@@ -1,0 +1,53 @@
+#include "core/catalogue/list_song_servers_config.h"
+
+#include "core/config/list_extension.h"
+#include "engine/data/json.h"
+
+namespace sonarra {
+namespace {
+
+constexpr int kPriceBeyondTheTable = 500;
+
+}  // namespace
+
+std::vector<int> ListSongServersConfig::DefaultPrices() {
+  return {1000, 1000, 1000, 1000, 200, 200, 200, 200, 300, 200, 200, 200, 300, 200, 200, 300, 200, 200, 200, 200,
+          300, 500, 300, 200, 200, 200, 200, 300, 200, 300, 200, 200, 300, 200, 200, 200, 300, 200, 2000, 1000,
+          500, 1000, 1000, 500, 2000, 500, 500, 1000, 1000, 1000, 500, 1000, 500, 500, 1000, 500, 500, 2000, 500, 500,
+          1000, 500, 500, 1000, 500, 500, 1000, 500};
+}
+
+std::optional<ListSongServersConfig> ListSongServersConfig::Parse(std::string_view text) {
+  auto catalogue = engine::FromJson<ListSongServersConfig>(text);
+  if (catalogue) std::erase(catalogue->ListSong, nullptr);
+  return catalogue;
+}
+
+int ListSongServersConfig::PositionOf(int songID) const {
+  const auto found = std::ranges::find(ListSong, songID, &SongDataModel::ID);
+  return found == ListSong.end() ? -1 : static_cast<int>(found - ListSong.begin());
+}
+
+int ListSongServersConfig::GetPriceOfSong(int songID) const {
+  const int position = PositionOf(songID);
+  return position >= 0 && position < std::ssize(priceOfSongByOrder) ? priceOfSongByOrder[position] : kPriceBeyondTheTable;
+}
+
+SongRef ListSongServersConfig::GetSongData(int songID) const {
+  const int position = PositionOf(songID);
+  return position < 0 ? nullptr : ListSong[position];
+}
+
+SongList ListSongServersConfig::GetListSong(const std::vector<int>& listIDs) const {
+  SongList songs;
+  for (const int id : listIDs) {
+    if (SongRef song = GetSongData(id)) songs.push_back(std::move(song));
+  }
+  return songs;
+}
+
+SongList ListSongServersConfig::GetListSong(SongTag tag) const {
+  return Where([tag](const SongRef& song) { return Contains(song->Tags, tag); });
+}
+
+}  // namespace sonarra
