@@ -89,7 +89,7 @@ void GameManager::ListenLastSong() {
   SoundManager& sound = SoundManager::Instance();
   const SongRef song = GetSongData(Prefs::GetInt(ZBPlayerPrefsDefine::LAST_SONG_ID, m_listSong.FirstSongID));
   if (!song || sound.IsPlayingSong(song->ID)) return;
-  sound.LoadSongListening(song, true);
+  sound.LoadSongListening(song, {}, true);
   sound.PlaySongListen();
 }
 

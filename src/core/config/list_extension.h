@@ -27,4 +27,19 @@ bool Contains(const List& list, const T& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// False when it was there already.
+template <class T>
+bool AddOnce(std::vector<T>& list, const T& item) {
+  if (Contains(list, item)) return false;
+  list.push_back(item);
+  return true;
+}
+
+// The first element whose field has that value, or null.
+template <class List, class Key, class Field>
+auto* FindBy(List& list, const Key& key, Field field) {
+  const auto found = std::ranges::find(list, key, field);
+  return found == list.end() ? nullptr : &*found;
+}
+
 }  // namespace sonarra
