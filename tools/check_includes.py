@@ -8,7 +8,7 @@ from pathlib import Path
 GAME = {"core", "gameplay", "home", "ads", "backend", "battle"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)[>"]')
 STANDARD_HEADER = re.compile(r"[a-z_0-9]+")
-COMMON_LIBRARIES = ("fmt/", "glm/")
+COMMON_LIBRARIES = ("fmt/", "glm/", "cxxabi.h")
 DATA_LIBRARIES = ("nlohmann/", "utf8proc.h", "fribidi.h")
 
 

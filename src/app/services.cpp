@@ -23,6 +23,7 @@ void InstallServices([[maybe_unused]] const GameOptions& options) {
   const std::string serverUrl = options.serverUrl.empty()
                                     ? sonarra::ConnectionConfigurations::Defaults().serverUri
                                     : options.serverUrl;
+      options.serverUrl.empty() ? sonarra::ConnectionConfigurations::Defaults().serverUri : options.serverUrl;
   auto link = std::make_unique<rooms::EnetLink>(rooms::LinkSettings::ForServer(serverUrl));
   Realtime::Install(std::make_unique<rooms::RoomClient>(std::move(link)));
 }

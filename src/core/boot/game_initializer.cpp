@@ -11,9 +11,9 @@
 #include "core/config/zb_player_prefs_define.h"
 #include "core/profile/profile_manager.h"
 #include "engine/data/prefs.h"
-#include "gameplay/sound/sound_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "gameplay/sound/sound_manager.h"
 
 namespace sonarra {
 
@@ -96,7 +96,9 @@ Routine ZB_GameInitializer::IEWaitConsentCheck() {
   } while (!AdsManager::Instance().IsConsentCompleted());
 }
 
-bool ZB_GameInitializer::HasJoinedBefore() { return engine::Prefs::GetInt(ZBPlayerPrefsDefine::FIRST_TIME_JOIN_GAME) != 0; }
+bool ZB_GameInitializer::HasJoinedBefore() {
+  return engine::Prefs::GetInt(ZBPlayerPrefsDefine::FIRST_TIME_JOIN_GAME) != 0;
+}
 
 engine::Task<std::shared_ptr<engine::SceneLoad>> ZB_GameInitializer::PrepareMenuHome() {
   UpdateLoadingPercent(0.5f);

@@ -40,7 +40,8 @@ void LoadingLayout::Progress(Box box, LoadingSceneController& screen) {
   screen.m_txtLoadingPercent = &kit::Label(box.Child("Percent").Top(56, 850), "0%", style::kRowTitle.Size(40));
 
   const Box cancel = box.Child("CancelDownload").CenterX(340).Bottom(100, 60).Hidden();
-  kit::Button(cancel, kit::Tone::Quiet, "Cancel", "close").OnClick(screen, &LoadingSceneController::OnButtonCancelDownload);
+  kit::Button(cancel, kit::Tone::Quiet, "Cancel", "close")
+      .OnClick(screen, &LoadingSceneController::OnButtonCancelDownload);
   screen.m_btnCancel = &cancel.GetNode();
 }
 

@@ -27,14 +27,60 @@ constexpr double kStallTimeout = 4;
 // Catalogue names and leaderboards rely on these codes as they are, odd ones included.
 const std::map<engine::SystemLanguage, std::string> COUTRY_CODES = [] {
   using enum engine::SystemLanguage;
-  return std::map<engine::SystemLanguage, std::string>{{Afrikaans, "ZA"}, {Arabic, "SA"}, {Basque, "US"}, {Belarusian, "BY"}, {Bulgarian, "BJ"}, {Catalan, "ES"}, {Chinese, "CN"}, {ChineseSimplified, "CN"}, {ChineseTraditional, "CN"}, {Czech, "HK"}, {Danish, "DK"}, {Dutch, "BE"}, {English, "US"}, {Estonian, "EE"}, {Faroese, "FU"}, {Finnish, "FI"}, {French, "FR"}, {German, "DE"}, {Greek, "JR"}, {Hebrew, "IL"}, {Hungarian, "HU"}, {Icelandic, "IS"}, {Indonesian, "ID"}, {Italian, "IT"}, {Japanese, "JP"}, {Korean, "KR"}, {Latvian, "LV"}, {Lithuanian, "LT"}, {Norwegian, "NO"}, {Polish, "PL"}, {Portuguese, "BR"}, {Romanian, "RO"}, {Russian, "RU"}, {SerboCroatian, "SP"}, {Slovak, "SK"}, {Slovenian, "SI"}, {Spanish, "MX"}, {Swedish, "SE"}, {Thai, "TH"}, {Turkish, "TR"}, {Ukrainian, "UA"}, {Unknown, "US"}, {Vietnamese, "VN"},};
+  return std::map<engine::SystemLanguage, std::string>{
+      {Afrikaans, "ZA"},
+      {Arabic, "SA"},
+      {Basque, "US"},
+      {Belarusian, "BY"},
+      {Bulgarian, "BJ"},
+      {Catalan, "ES"},
+      {Chinese, "CN"},
+      {ChineseSimplified, "CN"},
+      {ChineseTraditional, "CN"},
+      {Czech, "HK"},
+      {Danish, "DK"},
+      {Dutch, "BE"},
+      {English, "US"},
+      {Estonian, "EE"},
+      {Faroese, "FU"},
+      {Finnish, "FI"},
+      {French, "FR"},
+      {German, "DE"},
+      {Greek, "JR"},
+      {Hebrew, "IL"},
+      {Hungarian, "HU"},
+      {Icelandic, "IS"},
+      {Indonesian, "ID"},
+      {Italian, "IT"},
+      {Japanese, "JP"},
+      {Korean, "KR"},
+      {Latvian, "LV"},
+      {Lithuanian, "LT"},
+      {Norwegian, "NO"},
+      {Polish, "PL"},
+      {Portuguese, "BR"},
+      {Romanian, "RO"},
+      {Russian, "RU"},
+      {SerboCroatian, "SP"},
+      {Slovak, "SK"},
+      {Slovenian, "SI"},
+      {Spanish, "MX"},
+      {Swedish, "SE"},
+      {Thai, "TH"},
+      {Turkish, "TR"},
+      {Ukrainian, "UA"},
+      {Unknown, "US"},
+      {Vietnamese, "VN"},
+  };
 }();
 
 const std::string& Prefix() { return ZBGameConfig::Instance().GameSettings.PrefixURLForGameDataFile; }
 
 std::string VersionName() { return Prefix() + "_" + GameDataFilePath::GAME_CONFIG_VERSION_PATH; }
 
-std::string ReadCache(const std::string& name) { return SaveFile::Load(name, ZBGameConfig::SaveSetting()).value_or(""); }
+std::string ReadCache(const std::string& name) {
+  return SaveFile::Load(name, ZBGameConfig::SaveSetting()).value_or("");
+}
 
 bool WriteCache(const std::string& name, std::string_view text) {
   return SaveFile::Save(name, text, ZBGameConfig::SaveSetting());
@@ -96,7 +142,8 @@ void GameManager::UpdateStorageURL() {
 
 void GameManager::LoadLocalizeSupport() {
   const std::string& text = RemoteConfigData().LocalizeSupport;
-  m_localizeSupport = text.empty() ? LocalizeSupport{} : engine::FromJson<LocalizeSupport>(text).value_or(m_localizeSupport);
+  m_localizeSupport =
+      text.empty() ? LocalizeSupport{} : engine::FromJson<LocalizeSupport>(text).value_or(m_localizeSupport);
 }
 
 void GameManager::LoadGameDataVersion() {
@@ -165,7 +212,8 @@ void GameManager::DownloadSongServers() {
   });
 }
 
-MusicDataStatus GameManager::AdoptDownloadedListSong(const std::string& fileName, const engine::HttpResponse& response) {
+MusicDataStatus GameManager::AdoptDownloadedListSong(const std::string& fileName,
+                                                     const engine::HttpResponse& response) {
   auto catalogue = response.IsSuccess() ? ListSongServersConfig::Parse(response.body) : std::nullopt;
   if (!catalogue || catalogue->ListSong.empty()) return Error;
   if (catalogue->MinVersionSupport > ZBGameConfig::Instance().APKVersionConfig) return Error;
@@ -223,7 +271,8 @@ std::string GameManager::GetCountryCode() {
 }
 
 const std::vector<ListSongAlbum>* GameManager::GetAllSongAlbums() {
-  if (!m_allSongAlbums) m_allSongAlbums = Resources::LoadRecord<std::vector<ListSongAlbum>>(GameDataFilePath::LIST_ALBUM_DATA);
+  if (!m_allSongAlbums)
+    m_allSongAlbums = Resources::LoadRecord<std::vector<ListSongAlbum>>(GameDataFilePath::LIST_ALBUM_DATA);
   return m_allSongAlbums ? &*m_allSongAlbums : nullptr;
 }
 

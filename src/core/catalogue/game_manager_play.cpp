@@ -116,7 +116,9 @@ void GameManager::ButtonBackControl() {
   if (engine::Input::KeyDown(engine::Key::Back)) ExecuteButtonBackAction();
 }
 
-void GameManager::GetCurrentVibrationSetting() { m_isVibration = Prefs::GetInt(ZBPlayerPrefsDefine::VIBRATION_STATUS, 1) == 1; }
+void GameManager::GetCurrentVibrationSetting() {
+  m_isVibration = Prefs::GetInt(ZBPlayerPrefsDefine::VIBRATION_STATUS, 1) == 1;
+}
 
 bool GameManager::ChangeViabrtionSetting() {
   m_isVibration = !m_isVibration;

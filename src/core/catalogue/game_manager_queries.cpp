@@ -51,7 +51,8 @@ SongList GameManager::Music_SearchSong(SongDifficult songDifficult) const {
 }
 
 SongList GameManager::Music_GetListSongLabel(SongLabel songLabel) const {
-  return m_listSong.Where([=](const SongRef& song) { return songLabel == SongLabel::None || Contains(song->SongLabels, songLabel); });
+  return m_listSong.Where(
+      [=](const SongRef& song) { return songLabel == SongLabel::None || Contains(song->SongLabels, songLabel); });
 }
 
 SongList GameManager::Music_GetListSongLocked() const { return m_listSong.Where(IsLocked); }
@@ -67,8 +68,9 @@ SongRef GameManager::GetRandomSongLock() const {
 }
 
 SongList GameManager::Music_GetListSongUncompleted() const {
-  return m_listSong.Where(
-      [](const SongRef& song) { return IsOwned(song) && ProfileManager::Instance().Music_GetStarTaked(song->ID) <= 2; });
+  return m_listSong.Where([](const SongRef& song) {
+    return IsOwned(song) && ProfileManager::Instance().Music_GetStarTaked(song->ID) <= 2;
+  });
 }
 
 SongList GameManager::Music_GetListSongFavorite() const {
@@ -132,7 +134,9 @@ int GameManager::Music_GetRandomDailySong() const {
   return id;
 }
 
-bool GameManager::NakamaAvailable() { return ProfileManager::Instance().User_StarCollected() >= kStarsForOnlineFeatures; }
+bool GameManager::NakamaAvailable() {
+  return ProfileManager::Instance().User_StarCollected() >= kStarsForOnlineFeatures;
+}
 
 const ListSongAlbum* GameManager::GetSongAlbumToShow() {
   const std::vector<ListSongAlbum>* albums = GetAllSongAlbums();
@@ -144,7 +148,8 @@ const ListSongAlbum* GameManager::GetSongAlbumToShow() {
     }
   }
   if (incomplete.empty()) return nullptr;
-  return incomplete[static_cast<unsigned>(ProfileManager::Instance().UserData.IndexShowAlbumPoster) % incomplete.size()];
+  return incomplete[static_cast<unsigned>(ProfileManager::Instance().UserData.IndexShowAlbumPoster) %
+                    incomplete.size()];
 }
 
 int GameManager::GetBattleOnlineSongID(BattleMode battleMode) const {

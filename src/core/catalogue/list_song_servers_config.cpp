@@ -11,10 +11,10 @@ constexpr int kPriceBeyondTheTable = 500;
 }  // namespace
 
 std::vector<int> ListSongServersConfig::DefaultPrices() {
-  return {1000, 1000, 1000, 1000, 200, 200, 200, 200, 300, 200, 200, 200, 300, 200, 200, 300, 200, 200, 200, 200,
-          300, 500, 300, 200, 200, 200, 200, 300, 200, 300, 200, 200, 300, 200, 200, 200, 300, 200, 2000, 1000,
-          500, 1000, 1000, 500, 2000, 500, 500, 1000, 1000, 1000, 500, 1000, 500, 500, 1000, 500, 500, 2000, 500, 500,
-          1000, 500, 500, 1000, 500, 500, 1000, 500};
+  return {1000, 1000, 1000, 1000, 200,  200,  200,  200,  300,  200,  200,  200, 300,  200,  200,  300,  200,
+          200,  200,  200,  300,  500,  300,  200,  200,  200,  200,  300,  200, 300,  200,  200,  300,  200,
+          200,  200,  300,  200,  2000, 1000, 500,  1000, 1000, 500,  2000, 500, 500,  1000, 1000, 1000, 500,
+          1000, 500,  500,  1000, 500,  500,  2000, 500,  500,  1000, 500,  500, 1000, 500,  500,  1000, 500};
 }
 
 std::optional<ListSongServersConfig> ListSongServersConfig::Parse(std::string_view text) {
@@ -30,7 +30,8 @@ int ListSongServersConfig::PositionOf(int songID) const {
 
 int ListSongServersConfig::GetPriceOfSong(int songID) const {
   const int position = PositionOf(songID);
-  return position >= 0 && position < std::ssize(priceOfSongByOrder) ? priceOfSongByOrder[position] : kPriceBeyondTheTable;
+  return position >= 0 && position < std::ssize(priceOfSongByOrder) ? priceOfSongByOrder[position]
+                                                                    : kPriceBeyondTheTable;
 }
 
 SongRef ListSongServersConfig::GetSongData(int songID) const {

@@ -20,11 +20,27 @@ std::string_view Lookup(const Names<T>& names, T value) {
 
 const Names<SongTag>& SongTagNames() {
   using enum SongTag;
-  static const Names<SongTag> kNames{
-      {"None", None}, {"Vocals", Vocals}, {"Instrumentals", Instrumentals}, {"Hot", Hot}, {"New", New}, {"EDM", EDM},
-      {"Pop", Pop}, {"Rock", Rock}, {"HipHop", HipHop}, {"Classical", Classical}, {"Dance", Dance},
-      {"Country", Country}, {"RnB", RnB}, {"Folk", Folk}, {"Jazz", Jazz}, {"Blue", Blue}, {"Latin", Latin},
-      {"NewRelease", NewRelease}, {"Christmas", Christmas}, {"Halloween", Halloween}, {"FNF", FNF}};
+  static const Names<SongTag> kNames{{"None", None},
+                                     {"Vocals", Vocals},
+                                     {"Instrumentals", Instrumentals},
+                                     {"Hot", Hot},
+                                     {"New", New},
+                                     {"EDM", EDM},
+                                     {"Pop", Pop},
+                                     {"Rock", Rock},
+                                     {"HipHop", HipHop},
+                                     {"Classical", Classical},
+                                     {"Dance", Dance},
+                                     {"Country", Country},
+                                     {"RnB", RnB},
+                                     {"Folk", Folk},
+                                     {"Jazz", Jazz},
+                                     {"Blue", Blue},
+                                     {"Latin", Latin},
+                                     {"NewRelease", NewRelease},
+                                     {"Christmas", Christmas},
+                                     {"Halloween", Halloween},
+                                     {"FNF", FNF}};
   return kNames;
 }
 
@@ -32,8 +48,13 @@ std::string_view NameOf(SongTag tag) { return Lookup(SongTagNames(), tag); }
 
 std::string_view NameOf(PriceType type) {
   using enum PriceType;
-  static const Names<PriceType> kNames{{"None", None}, {"Ads", Ads}, {"Coin", Coin}, {"Free", Free}, {"Level", Level},
-                                       {"Gacha", Gacha}, {"DailyReward", DailyReward}};
+  static const Names<PriceType> kNames{{"None", None},
+                                       {"Ads", Ads},
+                                       {"Coin", Coin},
+                                       {"Free", Free},
+                                       {"Level", Level},
+                                       {"Gacha", Gacha},
+                                       {"DailyReward", DailyReward}};
   return Lookup(kNames, type);
 }
 
@@ -45,7 +66,8 @@ std::string_view NameOf(SongDifficult difficulty) {
 
 void SongDataModelEditorItem::OnSongNameChanged(std::string_view value) {
   SongNameDownload = engine::text::ToLower(engine::text::Replace(value, " ", "_"));
-  std::erase_if(SongNameDownload, [](char c) { return std::string_view("@&'()<>#-?").find(c) != std::string_view::npos; });
+  std::erase_if(SongNameDownload,
+                [](char c) { return std::string_view("@&'()<>#-?").find(c) != std::string_view::npos; });
 }
 
 SongDataModel SongDataModelEditorItem::CloneData() const {

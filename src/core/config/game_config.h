@@ -16,7 +16,8 @@ struct GameConfig {
   static constexpr float TIME_BETWWEN_SONG = 3;
   static constexpr int XMAS_GACHA_PRICE = 4;
   static constexpr int XMAS_EVENT_DURATION = 30;
-  static constexpr std::array OnlineTabs{HomeTab::Shop, HomeTab::LeaderBoard, HomeTab::Home, HomeTab::PK, HomeTab::Search};
+  static constexpr std::array OnlineTabs{HomeTab::Shop, HomeTab::LeaderBoard, HomeTab::Home, HomeTab::PK,
+                                         HomeTab::Search};
 
   static std::string URL_POLICY();
   static std::string URL_TERM();

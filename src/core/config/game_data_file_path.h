@@ -71,8 +71,12 @@ struct GameDataFilePath {
 
   // None when the album has no such picture.
   static engine::Sprite GetAlbumIcon(int albumID) { return engine::Sprite::Find(ALBUM_ICON + std::to_string(albumID)); }
-  static engine::Sprite GetAlbumCover(int albumID) { return engine::Sprite::Find(ALBUM_COVER + std::to_string(albumID)); }
-  static engine::Sprite GetAlbumPoster(int albumID) { return engine::Sprite::Find(ALBUM_POSTER + std::to_string(albumID)); }
+  static engine::Sprite GetAlbumCover(int albumID) {
+    return engine::Sprite::Find(ALBUM_COVER + std::to_string(albumID));
+  }
+  static engine::Sprite GetAlbumPoster(int albumID) {
+    return engine::Sprite::Find(ALBUM_POSTER + std::to_string(albumID));
+  }
 };
 
 }  // namespace sonarra

@@ -14,7 +14,8 @@ std::string GameSettingHelper::GetEditorConfigDataPath(const GameSettingBase& se
 }
 
 GameSettingManager& GameSettingManager::Instance() {
-  if (!*_instance) _instance = engine::Scenes::PersistentRoot().AddChild("GameSettingManager").Add<GameSettingManager>();
+  if (!*_instance)
+    _instance = engine::Scenes::PersistentRoot().AddChild("GameSettingManager").Add<GameSettingManager>();
   return **_instance;
 }
 

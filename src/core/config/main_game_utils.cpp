@@ -23,7 +23,9 @@ float MainGameUtils::deviceRatio() { return Screen::Size().y / Screen::Size().x;
 
 bool MainGameUtils::isTablet() { return deviceRatio() < 1.6f; }
 
-float MainGameUtils::deviceHeightMultiplier() { return isTablet() ? 1 : Screen::Size().y * 9 / (Screen::Size().x * 16); }
+float MainGameUtils::deviceHeightMultiplier() {
+  return isTablet() ? 1 : Screen::Size().y * 9 / (Screen::Size().x * 16);
+}
 
 float MainGameUtils::deviceWidthMultiplier() { return isTablet() ? Screen::Size().x * 16 / (Screen::Size().y * 9) : 1; }
 

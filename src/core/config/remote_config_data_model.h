@@ -52,7 +52,15 @@ struct RemoteConfigDataModel {
   std::string WUpdateNewGame;
   std::string WUpdateMinVersion;
   std::string WUpdateTargetVersion;
-  RECORD_FIELDS(IsNewThemes, DefaultThemeInGame, FirstSongID, Result_UnlockSongIfCompleted, SFXNewMoodChange, StyleVfx, IsTurnOffHitOffTheWeek, URLGame, URLMoreGame, URLPolicy, URLTermOfService, URLStorages, LocalizeSupport, IsFirstUserShowInterstitial, InterstitialFirstTimeShow, InterstitialMaxTimePlay, InterstitialTimeShow, InterstitialLoadBackup, RewardedTimeShow, RewardedAdsTimeWaitLoad, RewardedAdsKeepLoading, RewardedCanSkip, BannerPosition, UseBannerAdmob, AppOpenEnable, AppOpenEnableGameOpen, AppOpenEnableFirstTime, MusicTimeLatency, MusicTimeLatencyBluetooth, IsBasicListSong, SongIndex, SongUseRegion, SongUseCountry, CustomDuration, CustomAmplitude, GameResultSongDisplay, FirstTimeCoin, TimeSongDisplayImpression, RateMinStar, RateMaxCountShow, WUpdateNewGame, WUpdateMinVersion, WUpdateTargetVersion)
+  RECORD_FIELDS(IsNewThemes, DefaultThemeInGame, FirstSongID, Result_UnlockSongIfCompleted, SFXNewMoodChange, StyleVfx,
+                IsTurnOffHitOffTheWeek, URLGame, URLMoreGame, URLPolicy, URLTermOfService, URLStorages, LocalizeSupport,
+                IsFirstUserShowInterstitial, InterstitialFirstTimeShow, InterstitialMaxTimePlay, InterstitialTimeShow,
+                InterstitialLoadBackup, RewardedTimeShow, RewardedAdsTimeWaitLoad, RewardedAdsKeepLoading,
+                RewardedCanSkip, BannerPosition, UseBannerAdmob, AppOpenEnable, AppOpenEnableGameOpen,
+                AppOpenEnableFirstTime, MusicTimeLatency, MusicTimeLatencyBluetooth, IsBasicListSong, SongIndex,
+                SongUseRegion, SongUseCountry, CustomDuration, CustomAmplitude, GameResultSongDisplay, FirstTimeCoin,
+                TimeSongDisplayImpression, RateMinStar, RateMaxCountShow, WUpdateNewGame, WUpdateMinVersion,
+                WUpdateTargetVersion)
 };
 
 struct RegionDataModel {

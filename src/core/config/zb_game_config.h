@@ -63,8 +63,8 @@ class ZBGameConfig : public SingletonMono<ZBGameConfig> {
   std::string GraphServiceURL;
   std::string URL_POLICY;
   std::string URL_TERM;
-  RECORD_FIELDS(W_Core_ForceUpdate_URL_Android, MusicGameConfig, APKVersionConfig, TimeWaitLoadRemoteConfig, DebugConfig,
-                URLStorages, ListLTVDay, ListLTVCheckpoint, D7_LevelStartCheckPoint, D7_AdsCheckPoint,
+  RECORD_FIELDS(W_Core_ForceUpdate_URL_Android, MusicGameConfig, APKVersionConfig, TimeWaitLoadRemoteConfig,
+                DebugConfig, URLStorages, ListLTVDay, ListLTVCheckpoint, D7_LevelStartCheckPoint, D7_AdsCheckPoint,
                 StorageServiceMarker, GraphServiceURL, URL_POLICY, URL_TERM)
 
  protected:

@@ -46,7 +46,9 @@ void UILoadingScreenDefault::Update() {
   if ((m_totalTimeWait += seconds) >= MAX_TIME_LOADING) Close();
 }
 
-void UILoadingScreenBreakAds::OnEnable() { ZBAdsEvent::Interstitial::OnAdClosedEvent->Connect(*this, [this] { Close(); }); }
+void UILoadingScreenBreakAds::OnEnable() {
+  ZBAdsEvent::Interstitial::OnAdClosedEvent->Connect(*this, [this] { Close(); });
+}
 
 void UILoadingScreenBreakAds::OnDisable() { ZBAdsEvent::Interstitial::OnAdClosedEvent->Disconnect(*this); }
 

@@ -13,7 +13,8 @@ void NotificationLayout::Build(engine::Node& root) {
   const kit::DialogParts dialog = kit::Dialog(root, "", {880, 620}, false);
   popUp.m_txtTitle = dialog.title;
   popUp.m_txtDescription = &kit::Label(dialog.body.Child("Description").SpanY(0, 170), "", style::kBody.Wrapped());
-  popUp.SetCloseButton(&kit::Button(dialog.body.Child("Confirm").CenterX(420).Bottom(style::kButtonHeight), kit::Tone::Go, "OK"));
+  popUp.SetCloseButton(
+      &kit::Button(dialog.body.Child("Confirm").CenterX(420).Bottom(style::kButtonHeight), kit::Tone::Go, "OK"));
 }
 
 UILoadingScreenDefault& OverlayLayout::Loading(Box root) {
@@ -40,7 +41,8 @@ UILoadingScreenBreakAds& OverlayLayout::BreakAds(Box root) {
   kit::PopIn(disc);
   overlay.m_txtAdsBreak = &kit::Label(root.Child("Text").CenterX(960).CenterY(100, -20),
                                       UILoadingScreenBreakAds::DES_AD_BREAK, style::kScreenTitle.Size(72));
-  kit::Label(root.Child("Note").CenterX(960).CenterY(50, -110), "Rest your fingers for a moment", style::kQuiet.Size(36));
+  kit::Label(root.Child("Note").CenterX(960).CenterY(50, -110), "Rest your fingers for a moment",
+             style::kQuiet.Size(36));
 
   const Box countdown = root.Child("Countdown").CenterX(150).CenterY(150, -300);
   overlay.m_groupCountdownClose = &countdown.GetNode();

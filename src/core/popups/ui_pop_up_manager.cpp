@@ -39,7 +39,8 @@ Node& UIPopUpManager::CreatePopUp(std::string_view resourcesPath, const PopUpOpt
 
 Node& UIPopUpManager::CreatePopUp(const engine::Template& obj, const PopUpOptions& options) {
   std::erase_if(m_listPopUp, [](const Entry& entry) { return !entry.node || entry.node->IsDestroyed(); });
-  const auto known = std::ranges::find_if(m_listPopUp, [&](const Entry& entry) { return entry.node->Name() == obj.Name(); });
+  const auto known =
+      std::ranges::find_if(m_listPopUp, [&](const Entry& entry) { return entry.node->Name() == obj.Name(); });
   const bool isNew = known == m_listPopUp.end();
   Node& popUp = isNew ? obj.InstantiateInactive(options.isBoardFull ? *m_tranBoardFull : *m_tranParent) : *known->node;
   if (isNew) {
@@ -101,8 +102,9 @@ void UIPopUpManager::CreateNotificationPopUp(std::string_view title, std::string
       .SetUp(title, description, std::move(action));
 }
 
-void UIPopUpManager::CreatePopUpPvPNotification(std::string_view title, std::string_view msg, std::string_view buttonName,
-                                                bool isButtonPurple, bool isReduel, std::function<void()> actionRefuse,
+void UIPopUpManager::CreatePopUpPvPNotification(std::string_view title, std::string_view msg,
+                                                std::string_view buttonName, bool isButtonPurple, bool isReduel,
+                                                std::function<void()> actionRefuse,
                                                 std::function<void()> actionConfirm) {
   CreatePopUp<UI_PopUp_PvPNotification>(GameDataFilePath::UI_POPUP_PvPNOTIFICATION, {.hasBlackBG = false})
       .SetUp(title, msg, buttonName, isButtonPurple, isReduel, std::move(actionRefuse), std::move(actionConfirm));
@@ -128,7 +130,9 @@ void UIPopUpManager::CloseNewestPopUp() {
 
 void UIPopUpManager::ClosePopupFromButton(Node& popUp, float timeAnimation, engine::Vec2 pos) {
   tween::Scale(popUp, 0, timeAnimation).Ease(Ease::InOutQuad);
-  tween::MoveWorld(popUp, pos, timeAnimation).Ease(Ease::InOutQuad).OnComplete([this, &popUp] { DisablePopUp(&popUp); });
+  tween::MoveWorld(popUp, pos, timeAnimation).Ease(Ease::InOutQuad).OnComplete([this, &popUp] {
+    DisablePopUp(&popUp);
+  });
 }
 
 void UIPopUpManager::PlayButtonSound() const {

@@ -27,7 +27,8 @@ void ProfileManager::Initialize() {
   if (std::exchange(m_isInit, true)) return;
   LoadUserData();
   TrackingManager::Instance().SetUserProperty({"retent_type", std::to_string(CountDayPlayGame()), "days_played",
-                                               std::to_string(CountRealDayPlayedGame()), "level", std::to_string(Level())});
+                                               std::to_string(CountRealDayPlayedGame()), "level",
+                                               std::to_string(Level())});
   // The day counts have just changed; the next write or the quit takes them along.
   m_isWriteOwed = true;
   PostEvent(ZBEventID::AdsStatusChange);

@@ -54,11 +54,17 @@ void ProfileManager::ClearNewMarks(std::vector<int>& marks) {
   if (Change(marks, {}, true)) PostEvent(TonkaraEventID::User_UnlockNewAvatarNFrame);
 }
 
-engine::Sprite ProfileManager::GetUserAvatar(int avatarID) { return UserProfileDatabase::Instance().GetAvatar(avatarID).TextureActive; }
+engine::Sprite ProfileManager::GetUserAvatar(int avatarID) {
+  return UserProfileDatabase::Instance().GetAvatar(avatarID).TextureActive;
+}
 
-engine::Sprite ProfileManager::GetUserFrame(int frameID) { return UserProfileDatabase::Instance().GetFrame(frameID).TextureActive; }
+engine::Sprite ProfileManager::GetUserFrame(int frameID) {
+  return UserProfileDatabase::Instance().GetFrame(frameID).TextureActive;
+}
 
-engine::Sprite ProfileManager::GetUserFlag(std::string_view countryCode) { return UserProfileDatabase::Instance().GetFlag(countryCode); }
+engine::Sprite ProfileManager::GetUserFlag(std::string_view countryCode) {
+  return UserProfileDatabase::Instance().GetFlag(countryCode);
+}
 
 bool ProfileManager::IsTakedEventSeasonRewards(const EventSeasonModel* seasonModel) const {
   if (!seasonModel) return false;

@@ -49,7 +49,8 @@ void ProfileManager::NakamaSubmitBattlePoint(sonarra::BattleMode battleMode, int
   SetTotalPoint(TotalPoint() + pointTaked);
   SaveLocalUserData(true);
   if (!GameManager::NakamaAvailable()) return;
-  StartTask(NakamaManager::Instance().SubmitBattleOnlineScore(point, Constants::leaderboard_battle + ToString(battleMode)));
+  StartTask(
+      NakamaManager::Instance().SubmitBattleOnlineScore(point, Constants::leaderboard_battle + ToString(battleMode)));
 }
 
 UserLeaderboardData ProfileManager::Nakama_GetCurrentData() const {
@@ -87,7 +88,8 @@ engine::Task<> ProfileManager::SubmitStars() {
   const std::int64_t last = engine::text::ParseInt64(engine::Prefs::GetString(kKey)).value_or(0);
   const std::int64_t now = Helpers::GetCurrentUnixTimestamp(engine::DateTime::Now());
   if (now - kSubmitInterval < last || !GameManager::NakamaAvailable()) co_return;
-  auto submission = NakamaManager::Instance().SubmitLeaderboardScore(User_StarCollected(), Constants::LeaderboardAllTimeID);
+  auto submission =
+      NakamaManager::Instance().SubmitLeaderboardScore(User_StarCollected(), Constants::LeaderboardAllTimeID);
   co_await submission;
   engine::Prefs::SetString(kKey, std::to_string(now));
 }

@@ -31,7 +31,8 @@ int ProfileManager::Level() {
 }
 
 void ProfileManager::SetLevel(int level) {
-  if (Change(UserData.Level, level, true)) TrackingManager::Instance().SetUserProperty({"level", std::to_string(level)});
+  if (Change(UserData.Level, level, true))
+    TrackingManager::Instance().SetUserProperty({"level", std::to_string(level)});
 }
 
 float ProfileManager::GetProgressLevel() const {
@@ -82,11 +83,15 @@ int ProfileManager::Music_TotalStar() const {
   return total;
 }
 
-SongScoreDataModel* ProfileManager::GetSongHighScore(int id) { return FindBy(UserData.ListHighScore, id, &SongScoreDataModel::ID); }
+SongScoreDataModel* ProfileManager::GetSongHighScore(int id) {
+  return FindBy(UserData.ListHighScore, id, &SongScoreDataModel::ID);
+}
 
 int ProfileManager::GetStarOfSong(int songID) { return GetSongHighScore(songID) ? GetSongHighScore(songID)->Star : 0; }
 
-int ProfileManager::GetScoreOfSong(int songID) { return GetSongHighScore(songID) ? GetSongHighScore(songID)->Score : 0; }
+int ProfileManager::GetScoreOfSong(int songID) {
+  return GetSongHighScore(songID) ? GetSongHighScore(songID)->Score : 0;
+}
 
 void ProfileManager::SaveSongScore(const SongScoreDataModel& scoreData) {
   if (SongScoreDataModel* entry = GetSongHighScore(scoreData.ID)) {

@@ -54,7 +54,8 @@ void ProfileManager::TrackingLevelFirst7Day() {
 }
 
 void ProfileManager::CheckLevelStartCount() {
-  m_levelCurrentCheckpoint = NextCheckpoint(ZBGameConfig::Instance().D7_LevelStartCheckPoint, UserData.D7_LevelStartCount);
+  m_levelCurrentCheckpoint =
+      NextCheckpoint(ZBGameConfig::Instance().D7_LevelStartCheckPoint, UserData.D7_LevelStartCount);
 }
 
 void ProfileManager::OnLevelStart() {

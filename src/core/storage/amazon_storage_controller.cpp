@@ -59,10 +59,12 @@ void AmazonStorageController::OnResponse(const Download& download, const engine:
 void AmazonStorageController::SaveFile(const std::string& fileDestination, std::string data, bool isEncryption,
                                        std::function<void(bool saved)> done) {
   const auto report = engine::Bind(*this, [fileDestination, done = std::move(done)](bool saved) {
-    if (!saved) TrackingManager::Instance().LogEvent(TrackingEventName::DOWNLOAD_FILE_FAILED, "Can't write " + fileDestination);
+    if (!saved)
+      TrackingManager::Instance().LogEvent(TrackingEventName::DOWNLOAD_FILE_FAILED, "Can't write " + fileDestination);
     if (done) done(saved);
   });
-  if (isEncryption) return engine::SaveFile::SaveInBackground(fileDestination, data, ZBGameConfig::SaveSetting(), report);
+  if (isEncryption)
+    return engine::SaveFile::SaveInBackground(fileDestination, data, ZBGameConfig::SaveSetting(), report);
   engine::Files::WriteInBackground(fileDestination, std::move(data), report);
 }
 

@@ -42,8 +42,9 @@ Music_TextureStoreManager::Covers Music_TextureStoreManager::Index(const std::ve
 }
 
 void Music_TextureStoreManager::LoadSongCover() {
-  const auto listed = engine::Resources::LoadRecord<SongCoverPathCacheData>(GameDataFilePath::TEXTURES_SONG_COVER_PATH_CACHE)
-                          .value_or(SongCoverPathCacheData{});
+  const auto listed =
+      engine::Resources::LoadRecord<SongCoverPathCacheData>(GameDataFilePath::TEXTURES_SONG_COVER_PATH_CACHE)
+          .value_or(SongCoverPathCacheData{});
   m_dictSongCoverDefaultPath = Index(listed.normalPaths);
   m_dictSongCoverPath = Index(listed.customPaths);
   if (!m_dictSongCoverDefaultPath.empty() && !m_dictSongCoverPath.empty()) return;
@@ -62,7 +63,8 @@ Sprite Music_TextureStoreManager::GetSongCover(const SongRef& songData, int song
 
 Sprite Music_TextureStoreManager::GetDefaultSprite(int songIndex) const {
   if (m_dictSongCoverDefaultPath.empty()) return {};
-  return Sprite::Find(m_dictSongCoverDefaultPath[static_cast<unsigned>(songIndex) % m_dictSongCoverDefaultPath.size()].path);
+  return Sprite::Find(
+      m_dictSongCoverDefaultPath[static_cast<unsigned>(songIndex) % m_dictSongCoverDefaultPath.size()].path);
 }
 
 }  // namespace sonarra

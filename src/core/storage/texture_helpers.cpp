@@ -65,7 +65,8 @@ void TextureLoaderManager::DownloadAvatar(const std::string& userID, Loaded acti
     StartRoutine(LoadAvatarBot(userID, std::move(actionSuccess)));
     return;
   }
-  const std::string address = ZBGameConfig::Instance().GraphServiceURL + engine::text::UrlEncode(userID) + "/picture?type=large";
+  const std::string address =
+      ZBGameConfig::Instance().GraphServiceURL + engine::text::UrlEncode(userID) + "/picture?type=large";
   const std::string file = Files::FullPath(AvatarName(userID));
   if (HandOver(address, file, userID, actionSuccess) || !m_requestRunning.insert(address).second) return;
   engine::Http::Get(*this, address, [=, this](const engine::HttpResponse& response) {

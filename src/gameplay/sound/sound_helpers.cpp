@@ -1,6 +1,6 @@
 #include "gameplay/sound/sound_helpers.h"
 
-#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_clip.h"
 
 namespace sonarra {
 namespace {
@@ -28,7 +28,8 @@ int SoundIngameController::PlaySound(const std::string& eventPath) {
   const auto entry = m_dictEventEmitter.find(eventPath);
   if (entry == m_dictEventEmitter.end()) return -1;
   auto& [emitters, allowInstantiateMore] = entry->second;
-  const int index = static_cast<int>(std::ranges::find_if_not(emitters, &engine::SoundEmitter::IsPlaying) - emitters.begin());
+  const int index =
+      static_cast<int>(std::ranges::find_if_not(emitters, &engine::SoundEmitter::IsPlaying) - emitters.begin());
   if (index == std::ssize(emitters)) {
     if (!allowInstantiateMore) return -1;
     emitters.push_back(&CreateEventEmitter(eventPath));

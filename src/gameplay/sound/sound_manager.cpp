@@ -21,7 +21,8 @@ void SoundManager::Initialize() {
 
 void SoundManager::PlaySong(float timeSong) {
   if (!m_audioSource.Clip()) return;
-  m_audioSource.SetTimeSamples(static_cast<std::int64_t>((m_musicLatency + timeSong) * m_audioSource.Clip()->SampleRate()));
+  m_audioSource.SetTimeSamples(
+      static_cast<std::int64_t>((m_musicLatency + timeSong) * m_audioSource.Clip()->SampleRate()));
   m_audioSource.Play();
 }
 
@@ -31,7 +32,9 @@ void SoundManager::ResumeSong(float timeSong) {
   engine::Log::Info(fmt::format("new current time: {}", GetCurrentSongTime()));
 }
 
-void SoundManager::UpdateMusicLatency() { m_musicLatency = GameManager::Instance().RemoteConfigData().MusicTimeLatency; }
+void SoundManager::UpdateMusicLatency() {
+  m_musicLatency = GameManager::Instance().RemoteConfigData().MusicTimeLatency;
+}
 
 void SoundManager::StopSong() { m_audioSource.Stop(); }
 
@@ -42,7 +45,8 @@ bool SoundManager::IsPlayingSong(int songID) const {
 void SoundManager::ListenLastSong(bool isForce) {
   const GameManager& game = GameManager::Instance();
   int id = !game.CurrentSong && game.UI_EnableSongDaily ? game.Music_GetRandomDailySong() : 0;
-  if (id <= 0) id = Prefs::GetInt(ZBPlayerPrefsDefine::LAST_SONG_ID, ZBGameConfig::Instance().MusicGameConfig.FirstSongID);
+  if (id <= 0)
+    id = Prefs::GetInt(ZBPlayerPrefsDefine::LAST_SONG_ID, ZBGameConfig::Instance().MusicGameConfig.FirstSongID);
   if (std::exchange(m_lastSongListeningID, id) == id && !isForce) return;
   if (const SongRef song = game.GetSongData(id)) LoadSongListeningKelvane(song);
 }

@@ -22,7 +22,8 @@ std::string FileOf(const SongDataModel& song, std::string_view extension) {
 
 // A level may be stored as a save file or as plain text.
 std::string ReadBuiltInLevel(const SongDataModel& song) {
-  auto text = SaveFile::LoadFromResources(FileOf(song, SoundManager::SONG_DATA_EXTENSION), engine::SaveSettings::Default());
+  auto text =
+      SaveFile::LoadFromResources(FileOf(song, SoundManager::SONG_DATA_EXTENSION), engine::SaveSettings::Default());
   return text ? *text : Resources::LoadText(FileOf(song, "")).value_or("");
 }
 

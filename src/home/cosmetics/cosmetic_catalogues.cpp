@@ -29,9 +29,13 @@ const UserProfileDatabase& UserProfileDatabase::Instance() {
   return Loaded<UserProfileDatabase>(GameDataFilePath::USER_PROFILE_DATABASE);
 }
 
-const UserProfileItem& UserProfileDatabase::GetAvatar(int id) const { return FindOrFirst(ListAvatar, id, &UserProfileItem::ID); }
+const UserProfileItem& UserProfileDatabase::GetAvatar(int id) const {
+  return FindOrFirst(ListAvatar, id, &UserProfileItem::ID);
+}
 
-const UserProfileItem& UserProfileDatabase::GetFrame(int id) const { return FindOrFirst(ListFrame, id, &UserProfileItem::ID); }
+const UserProfileItem& UserProfileDatabase::GetFrame(int id) const {
+  return FindOrFirst(ListFrame, id, &UserProfileItem::ID);
+}
 
 engine::Sprite UserProfileDatabase::GetFlag(std::string_view countryCode) const {
   return FindOrFirst(ListFlag, FLAG_NAME_FORMAT + engine::text::ToLower(countryCode), &engine::Sprite::Name);

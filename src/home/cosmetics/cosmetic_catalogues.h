@@ -7,8 +7,8 @@
 #include "core/catalogue/list_song_album.h"
 #include "engine/render/sprite.h"
 
-// What there is to own; the profile says what is owned. A lookup by an unknown id gives the first entry, so that another
-// player's newer avatar still shows as something. A missing asset is an empty catalogue, and is tried again.
+// What there is to own; the profile says what is owned. A lookup by an unknown id gives the first entry, so that
+// another player's newer avatar still shows as something. A missing asset is an empty catalogue, and is tried again.
 namespace sonarra {
 
 enum class UserProfilePrice { Free = 0, Ads = 1, EventSeason = 3, EventXMas = 4 };
