@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/catalogue/song_data_model.h"
@@ -15,13 +14,12 @@ namespace sonarra {
 
 struct EventSeasonModel;
 struct UserLeaderboardData;
-struct ZBAdInfo;
 
-// Loads, keeps and saves the player's profile. Its operations ask for their own saves; whoever changes UserData in
-// place calls SaveLocalUserData afterwards.
+// Keeps the player's profile, and is the only one to load and save it. Setters act only on a change, and then ask for a
+// save; whoever changes UserData directly asks for one too.
 class ProfileManager : public SingletonMono<ProfileManager> {
  public:
-  static constexpr double MIN_TIME_SAVE = 0.2;
+  static constexpr float MIN_TIME_SAVE = 0.2f;
   static constexpr int StarFirstLevel = 4;
   static constexpr int StarPerLevel = 8;
   static constexpr char CURRENCY_ADS[] = "ads";
@@ -30,22 +28,22 @@ class ProfileManager : public SingletonMono<ProfileManager> {
 
   UserDataModel UserData;
 
-  // Loading and saving: profile_manager.cpp.
+  // Loading, saving and day counts: profile_manager.cpp.
 
   void Initialize();
   void LoadUserData();
   void CreateNewUserData();
-  void CreateDefaultAvatarAndFrame() { UserData.CreateDefaultAvatarAndFrameData(); }
-  // The write comes a moment later, and unless forced not before the main game is over. A pause or quit writes at once.
+  // Writes shortly. A request that may not be served now (too soon after the last, or unforced during a run) is served
+  // at the next moment allowed, or on pause or quit.
   void SaveLocalUserData(bool forceSave = false);
   void SyncData(UserDataModel userData, bool isReloadGame);
   void OnSignOutFirebase() { SyncData({}, true); }
   // Whole days since the first start.
   int CountDayPlayGame();
-  // Days on which the game was started.
+  // Days on which the game was opened.
   int CountRealDayPlayedGame();
 
-  // Analytics checkpoints, each idle until its Tracking call: profile_manager_trackers.cpp.
+  // Checkpoints of revenue, songs and ads: profile_manager_trackers.cpp.
 
   void TrackingUserData();
   void LTVCheckDay();
@@ -57,7 +55,7 @@ class ProfileManager : public SingletonMono<ProfileManager> {
   void OnLevelStart();
   void TrackingAdsFirst7Day();
   void CheckAdsCount();
-  void OnAdsShow(const ZBAdInfo& adInfo);
+  void OnAdsShow();
 
   // Stars, coins and songs: profile_manager_progress.cpp.
 
@@ -68,52 +66,55 @@ class ProfileManager : public SingletonMono<ProfileManager> {
   int UserLevel_Calculate();
   int Level();
   void SetLevel(int level);
-  // The fill of the level bar; below zero until the first four stars.
+  // Negative before the first level's stars.
   float GetProgressLevel() const;
+  int UserLevel_GetStarThresholdForNextLevel();
+  float UserLevel_GetCurrentLevelStarPercentage() const;
 
-  // `star` is a run's awards, 0 to 6: three stars, then three crowns.
+  // `star` counts the awards of a run: three stars, then three crowns.
   void Music_TakeStar(int songID, int star);
   void Music_TakeHighscore(int songID, int score);
-  int Music_GetStarTaked(int songID) const { return BestOf(songID).HighStar; }
-  int Music_GetCrownTaked(int songID) const { return BestOf(songID).HighCrown; }
-  int Music_GetHighscoreTaked(int songID) const { return BestOf(songID).HighScore; }
+  int Music_GetStarTaked(int songID) const { return BestOn(songID).HighStar; }
+  int Music_GetCrownTaked(int songID) const { return BestOn(songID).HighCrown; }
+  int Music_GetHighscoreTaked(int songID) const { return BestOn(songID).HighScore; }
   int Music_TotalStar() const;
 
-  // These five keep a second list, apart from the results above.
-  const SongScoreDataModel* GetSongHighScore(int id) const;
-  int GetStarOfSong(int songID) const;
-  int GetScoreOfSong(int songID) const;
+  SongScoreDataModel* GetSongHighScore(int id);
+  int GetStarOfSong(int songID);
+  int GetScoreOfSong(int songID);
   void SaveSongScore(const SongScoreDataModel& scoreData);
   int GetTotalStar() const { return UserData.GetTotalStar(); }
 
   int Coin() const { return UserData.Coin; }
   void SetCoin(int coin);
-  // A level below 1 stands for the player's own. Whoever spends checks the balance first.
-  void CurrencyCoinEarn(int value, const std::string& source, int level = 0);
-  void CurrencyCoinSpend(int value, const std::string& itemID, int level = 0);
-  // The device's word is taken for every change.
-  static engine::Task<bool> ValidateCurrency(std::string currencyName, int previousValue, int value,
-                                             std::string source);
+  // A level below 1 stands for the player's own. The caller checks the balance before spending.
+  void CurrencyCoinEarn(int value, const std::string& source, int level);
+  void CurrencyCoinSpend(int value, const std::string& itemID, int level);
+  static bool ValidateCurrency(std::string_view /*currencyName*/, int /*previousValue*/, int /*value*/,
+                               std::string_view /*source*/) {
+    return true;
+  }
 
   bool IsOwnSong(const SongRef& songData) const;
   bool IsOwnedSongPremium(const SongRef& songData) const { return IsOwnSong(songData); }
-  void UnlockSong(SongRef song);
-  void UnlockSongPremium(SongRef song) { UnlockSong(std::move(song)); }
-  // Only announces the unlock.
+  void UnlockSong(const SongRef& song);
+  void UnlockSongPremium(const SongRef& song) { UnlockSong(song); }
   static void UnlockSongOptional(const SongRef& song);
   void UnlockListSongs(const SongList& listSongData);
   const std::vector<int>& ListSongFavorite() const { return UserData.ListSongFavorited; }
   bool IsFavoritedSong(int songID) const;
   void ChangeSongFavoriteStatus(int songID);
 
-  // Cosmetics, albums, flags and the rate-us offer: profile_manager_items.cpp.
+  // Flags, cosmetics, albums and the rating offer: profile_manager_items.cpp.
 
   eSegmentDailyLogin GetSegmentDailyLogin() const { return UserData.segmentDailyLogin; }
-  void SetSegmentDailyLogin(eSegmentDailyLogin segment);
+  void SetSegmentDailyLogin(eSegmentDailyLogin segment) { Store(UserData.segmentDailyLogin, segment); }
   const std::vector<int>& GetIdSongToUnlockDailyReward() const { return UserData.idSongToUnlockDailyReward; }
-  void SetUpIdSongToUnlockDailyReward(std::vector<int> idSongs);
+  void SetUpIdSongToUnlockDailyReward(std::vector<int> idSongs) { Store(UserData.idSongToUnlockDailyReward, idSongs); }
   bool IsKeepPlayingAffterCompleteTutorial() const { return UserData.IsKeepPlayingAffterCompleteTutorial; }
-  void SetIsKeepPlayingAffterCompleteTutorial(bool value);
+  void SetIsKeepPlayingAffterCompleteTutorial(bool value) {
+    Store(UserData.IsKeepPlayingAffterCompleteTutorial, value);
+  }
   bool IsTutorialSongPlaying() const { return UserData.IsTutorialSongPlaying; }
   void SetIsTutorialSongPlaying(bool value) { Change(UserData.IsTutorialSongPlaying, value); }
   bool IsTutorialSongReward() const { return UserData.IsTutorialSongReward; }
@@ -123,54 +124,49 @@ class ProfileManager : public SingletonMono<ProfileManager> {
   void UnlockTheme(int id);
   bool IsAvatarUnlocked(int id) const;
   bool IsFrameUnlocked(int id) const;
+  void UnlockAvatar(int id);
+  void UnlockFrame(int id);
+  void ClearNewAvatarUnlocked() { ClearNewMarks(UserData.NewAvatarUnlocked); }
+  void ClearNewFrameUnlocked() { ClearNewMarks(UserData.NewFrameUnlocked); }
+  void CreateDefaultAvatarAndFrame() { UserData.CreateDefaultAvatarAndFrameData(); }
   int AvatarID() const { return UserData.AvatarID; }
   void SetAvatarID(int id) { Change(UserData.AvatarID, id); }
   int FrameID() const { return UserData.FrameID; }
   void SetFrameID(int id) { Change(UserData.FrameID, id); }
   engine::Sprite AvatarSprite() const { return GetUserAvatar(AvatarID()); }
   engine::Sprite FrameSprite() const { return GetUserFrame(FrameID()); }
-  // What this device doesn't know is shown as the catalogue's first entry.
   static engine::Sprite GetUserAvatar(int avatarID);
   static engine::Sprite GetUserFrame(int frameID);
   static engine::Sprite GetUserFlag(std::string_view countryCode);
-  void UnlockAvatar(int id) { UnlockAsNew(UserData.AvatarUnlocked, UserData.NewAvatarUnlocked, id); }
-  void UnlockFrame(int id) { UnlockAsNew(UserData.FrameUnlocked, UserData.NewFrameUnlocked, id); }
-  void ClearNewAvatarUnlocked() { ClearNew(UserData.NewAvatarUnlocked); }
-  void ClearNewFrameUnlocked() { ClearNew(UserData.NewFrameUnlocked); }
-  // Also true when the player came by all its rewards some other way.
   bool IsTakedEventSeasonRewards(const EventSeasonModel* seasonModel) const;
 
-  // Null until an ad has been watched for it.
-  const SongAlbumModel* FindSongAlbumModelWithID(int albumID) const;
-  // Counts one more.
+  SongAlbumModel* FindSongAlbumModelWithID(int albumID);
   void CountAdsWatchedOfSongAlbum(int albumID);
 
   int CandyCollected() const { return UserData.CandyCollected; }
   void SetCandyCollected(int candy);
   const std::vector<Rarity>& XMasRarities() const { return UserData.XMasRarities; }
-  void SetXMasRarities(std::vector<Rarity> rarities);
+  void SetXMasRarities(std::vector<Rarity> rarities) { Store(UserData.XMasRarities, rarities); }
   engine::DateTime XMasEndTime() const;
-  void SetXMasEndTime(const engine::DateTime& time);
+  void SetXMasEndTime(engine::DateTime time) { Store(UserData.XMasEndTime, time.ToText()); }
 
   const std::string& UserID() const { return UserData.ID; }
   const std::string& FacebookID() const { return UserData.FacebookID; }
   const std::string& Name() const { return UserData.Name; }
-  void SetName(std::string name) { Change(UserData.Name, std::move(name)); }
-  // The achievements ask for the save themselves.
+  void SetName(const std::string& name) { Change(UserData.Name, name); }
+  // The achievements ask for their own saves.
   const std::string& AchievementUserValue() const { return UserData.AchievementUserValue; }
   void SetAchievementUserValue(std::string text) { UserData.AchievementUserValue = std::move(text); }
   const std::string& AchievementPropertiesValue() const { return UserData.AchievementPropertiesValue; }
   void SetAchievementPropertiesValue(std::string text) { UserData.AchievementPropertiesValue = std::move(text); }
 
   bool IsRated() const { return UserData.IsRated; }
-  void SetIsRated(bool value) { Change(UserData.IsRated, value); }
+  void SetIsRated(bool rated) { Change(UserData.IsRated, rated); }
   bool PC_CanShowPopupRate() const;
-  // The same, judged by the second list of scores.
   bool CanShowPopupRate() const;
   static bool IsTodayShowRateBox();
-  // Notes that the offer has been made.
-  void UpdateRateUsCheck();
   static bool IsTodayShowDailyRewardAuto();
+  void UpdateRateUsCheck();
 
   // Battles and the backend: profile_manager_online.cpp.
 
@@ -179,79 +175,74 @@ class ProfileManager : public SingletonMono<ProfileManager> {
   int TotalPoint() const { return UserData.TotalPoint; }
   void SetTotalPoint(int points) { Change(UserData.TotalPoint, points); }
   sonarra::BattleMode BattleMode() const { return UserData.BattleMode; }
-  void SetBattleMode(sonarra::BattleMode mode) { Change(UserData.BattleMode, mode, kForced); }
+  void SetBattleMode(sonarra::BattleMode mode) { Change(UserData.BattleMode, mode, true); }
   int CountMatchingFailed() const { return UserData.CountMatchingFailed; }
-  void SetCountMatchingFailed(int count) { Change(UserData.CountMatchingFailed, count, kForced); }
+  void SetCountMatchingFailed(int count) { Change(UserData.CountMatchingFailed, count, true); }
   int CountOnlineWin() const { return UserData.CountOnlineWin; }
   void SetCountOnlineWin(int count) { Change(UserData.CountOnlineWin, count); }
   int TotalBotMatch() const { return UserData.TotalBotMatch; }
   void SetTotalBotMatch(int count) { Change(UserData.TotalBotMatch, count); }
   int CountWinBot() const { return UserData.CountWinBot; }
   void SetCountWinBot(int count) { Change(UserData.CountWinBot, count); }
-  int GetBattlePoint(sonarra::BattleMode battleMode) const;
+  int GetBattlePoint(sonarra::BattleMode battleMode) { return PointsOf(battleMode); }
 
-  // Records a battle at once and submits it. `point` is the mode's new total, `pointTaked` this battle's share of it.
+  // `point` is the mode's new total, and `pointTaked` this battle's share of it.
   void NakamaSubmitBattlePoint(sonarra::BattleMode battleMode, int point, int pointTaked, bool isLocalPlayerWon,
                                bool isPlayWithBot);
-  // The player's own row, for a board that can't be loaded.
   UserLeaderboardData Nakama_GetCurrentData() const;
-  // Brings the account's avatar and frame up to date, once in a run.
+  // Pushes the avatar and frame to the account, once in a run.
   void Nakama_FetchProfile();
   engine::Task<> Nakama_AwaitFetchProfile();
   void Nakama_FetchProfileAvatarAndFrame() const;
-  // Sends the stars to the all-time board, at most every five minutes. It runs by itself, and may be awaited.
+  // The stars, to the all-time board, at most every five minutes.
   engine::RoutineHandle Nakama_SubmitScore();
 
  protected:
   void Update() override;
   void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override { WriteNowIfUnsaved(); }
+  void OnApplicationQuit() override { WriteWhatIsOwed(); }
 
  private:
-  static constexpr bool kForced = true;
-  enum class Request { None, Plain, Forced };
-
   template <class T>
-  bool Change(T& field, T value, bool forceSave = false) {
+  bool Change(T& field, const T& value, bool forceSave = false) {
     if (field == value) return false;
-    field = std::move(value);
+    field = value;
     SaveLocalUserData(forceSave);
     return true;
   }
+  template <class T>
+  void Store(T& field, const T& value) {
+    field = value;
+    SaveLocalUserData(true);
+  }
 
-  void StartSaveIfAllowed();
   engine::Routine IESaveLocalData();
-  void WriteInBackground(int retries);
-  void WriteNowIfUnsaved();
-
-  MuiscSongDataModel BestOf(int songID) const;
-  engine::Task<> ChangeCoins(int change, std::string reason);
-  void UnlockAsNew(std::vector<int>& unlocked, std::vector<int>& newlyUnlocked, int id);
-  void ClearNew(std::vector<int>& newlyUnlocked);
-  bool MayOfferRating() const;
+  void WriteWhatIsOwed();
+  MuiscSongDataModel BestOn(int songID) const;
+  MuiscSongDataModel& EntryFor(int songID);
+  void AddCoins(int value, const std::string& source);
+  void ClearNewMarks(std::vector<int>& marks);
+  bool MayAskForRating() const;
+  int& PointsOf(sonarra::BattleMode battleMode);
   engine::Task<> SubmitStars();
 
   bool m_isInit = false;
-  // Until then UserData is blank, and must not replace the file.
-  bool m_isLoaded = false;
   double m_lastTimeSave = 0;
-  Request m_waitingRequest = Request::None;
-  engine::RoutineHandle m_delayedWrite;
-  // The file is up to date when these two are equal.
-  int m_requestsMade = 0;
-  int m_requestsWritten = 0;
+  // The request that is waiting for its moment, as whether it is forced.
+  std::optional<bool> m_droppedRequest;
+  // Something was asked to be saved that has not reached the disk.
+  bool m_isWriteOwed = false;
+  unsigned m_requestCount = 0;
+  engine::RoutineHandle m_write;
+  bool m_wasFetchProfileNakama = false;
 
-  // A checkpoint is empty while its tracker has none ahead.
-  std::optional<double> m_ltvCurrentCheckpoint;
-  double m_ltvPassed = 0;
   bool m_isLTVDayAvailable = false;
   int m_dayCountLTV = 0;
+  double m_ltvPassed = 0;
+  // Each is empty while its tracker is idle or has passed its last checkpoint.
+  std::optional<double> m_ltvCurrentCheckpoint;
   std::optional<int> m_levelCurrentCheckpoint;
-  std::vector<int> m_levelCountTrack;
   std::optional<int> m_adsCurrentCheckpoint;
-  std::vector<int> m_adsCountTrack;
-
-  bool m_wasFetchProfileNakama = false;
 };
 
 }  // namespace sonarra

@@ -8,11 +8,10 @@
 
 namespace sonarra {
 
-// How the tutorial song went, which decides the songs of the seven-day reward.
 enum class eSegmentDailyLogin { None = 0, Win1 = 1, Lose1 = 2 };
 enum class Rarity { Common = 0, Rare = 1, Epic = 2 };
 
-// The best result on one song. It has crowns only with three stars.
+// The best result on one song. It has crowns only once it has three stars.
 struct MuiscSongDataModel {
   int SongID = 0;
   int HighScore = 0;
@@ -34,38 +33,24 @@ struct SongAlbumModel {
   RECORD_FIELDS(AlbumID, CountAdsWatched)
 };
 
-// The player's whole progress. The field names, spelling included, are the keys of the save file.
-// Moments are local time, in the form of DateTime::ToText.
+// The player's whole progress. This is a file format: the names are its keys. Moments are DateTime texts.
 struct UserDataModel {
-  void CreateDefaultNewData();
-  void CreateNewData() { CreateDefaultNewData(); }
-  // Unlocks the free avatars and frames and picks one of each, where the record has none yet.
-  void CreateDefaultAvatarAndFrameData();
-  void AddNewSongWin(int songID);
-  int AmountOfSongWins() const { return static_cast<int>(songWins.size()); }
-  int GetTotalStar() const;
-
   eSegmentDailyLogin segmentDailyLogin = eSegmentDailyLogin::None;
   std::vector<int> idSongToUnlockDailyReward;
   bool IsKeepPlayingAffterCompleteTutorial = false;
-
   std::string EventSeasonId;
   std::string EventSeasonEndTime;
   int EventSeasonAdsRewardCount = 0;
   std::vector<std::string> ListEventSeasonIdExpired;
   std::vector<std::string> ListEventSeasonIdTaked;
-
   bool IsTutorialSongPlaying = false;
   bool IsTutorialSongReward = false;
-
   int AvatarID = -1;
   int FrameID = -1;
   std::vector<int> AvatarUnlocked;
   std::vector<int> FrameUnlocked;
-  // Unlocked since the profile screen last showed them.
   std::vector<int> NewAvatarUnlocked;
   std::vector<int> NewFrameUnlocked;
-
   std::vector<int> songWins;
   int StarCollected = 0;
   int CrownCollected = 0;
@@ -73,11 +58,9 @@ struct UserDataModel {
   std::vector<int> ListThemeUnlocked;
   std::vector<SongAlbumModel> ListSongAlbumUnlocking;
   int IndexShowAlbumPoster = 0;
-
   int CandyCollected = 0;
-  std::vector<Rarity> XMasRarities;  // the draws left in the gift box, next one first
+  std::vector<Rarity> XMasRarities;
   std::string XMasEndTime;
-
   int BattleScoreAmateur = 0;
   int BattleScoreSuperStar = 0;
   int BattleScoreProfessional = 0;
@@ -88,7 +71,6 @@ struct UserDataModel {
   int CountMatchingFailed = 0;
   int TotalBotMatch = 0;
   int CountWinBot = 0;
-
   std::string FirstTimePlayGame;
   std::string LastTimePlay;
   int DaysPlayed = 0;
@@ -96,7 +78,6 @@ struct UserDataModel {
   int D0_AdsCount = 0;
   int D7_AdsCount = 0;
   int D7_LevelStartCount = 0;
-
   int Level = 1;
   std::string ID;
   std::string FacebookID;
@@ -107,10 +88,8 @@ struct UserDataModel {
   bool IsRated = false;
   int CountShowRate = 0;
   std::vector<SongScoreDataModel> ListHighScore;
-  // JSON texts that the achievements keep for themselves.
   std::string AchievementUserValue;
   std::string AchievementPropertiesValue;
-
   RECORD_FIELDS(segmentDailyLogin, idSongToUnlockDailyReward, IsKeepPlayingAffterCompleteTutorial, EventSeasonId,
                 EventSeasonEndTime, EventSeasonAdsRewardCount, ListEventSeasonIdExpired, ListEventSeasonIdTaked,
                 IsTutorialSongPlaying, IsTutorialSongReward, AvatarID, FrameID, AvatarUnlocked, FrameUnlocked,
@@ -121,6 +100,14 @@ struct UserDataModel {
                 LastTimePlay, DaysPlayed, LTVCurrent, D0_AdsCount, D7_AdsCount, D7_LevelStartCount, Level, ID,
                 FacebookID, Name, Coin, ListSongOwned, ListSongFavorited, IsRated, CountShowRate, ListHighScore,
                 AchievementUserValue, AchievementPropertiesValue)
+
+  void CreateDefaultNewData();
+  void CreateNewData() { CreateDefaultNewData(); }
+  // Unlocks the free avatars and frames, and puts on one of each.
+  void CreateDefaultAvatarAndFrameData();
+  void AddNewSongWin(int songID);
+  int AmountOfSongWins() const { return static_cast<int>(songWins.size()); }
+  int GetTotalStar() const;
 };
 
 }  // namespace sonarra

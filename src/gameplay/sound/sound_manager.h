@@ -3,23 +3,19 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/catalogue/song_data_model.h"
 #include "core/events/singleton_mono.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/sound_events.h"
 
 namespace sonarra {
 
-// Plays the one loaded song, and every screen's sound effects.
-//
-// A load takes a song's files from the app, else from the download folder, else from the storage hosts. It ends in
-// ZBEventID::LoadSongSuccess or LoadSongFailed, perhaps before the call returns. Only the song last asked for counts: a
-// load that was overtaken keeps its download, and changes and posts nothing.
+// Plays every song, on one source, and every sound effect.
 class SoundManager : public SingletonMono<SoundManager> {
  public:
-  // Takes the share of the audio that has been downloaded, in place of CurrentDownloadProcess.
   using Progress = std::function<void(float)>;
 
   static constexpr char SONG_EXTENSION[] = ".ogg";
@@ -29,133 +25,108 @@ class SoundManager : public SingletonMono<SoundManager> {
   static constexpr char BG_SPLASH_SCENE[] = "event:/SoundFX/BG_splash_scene";
   static constexpr char NOTE_START[] = "event:/SoundFX/note_start";
   static constexpr char NOTE_REVERSE[] = "event:/SoundFX/note_mood_change";
-  // 0 to MAX_NOTE_SPECIAL_INDEX follows.
   static constexpr char NOTE_SPECIAL[] = "event:/SoundFX/v2_note_mood_change_";
-  static constexpr int MAX_NOTE_SPECIAL_INDEX = 2;
   static constexpr char HAND_CLAP[] = "event:/SoundFX/handclap";
   static constexpr char ERROR_PIANO[] = "event:/SoundFX/error_piano";
-  // The number of stars follows.
   static constexpr char RESULT_STAR[] = "event:/SoundFX/result_star_";
   static constexpr char RESULT_CROWN_DONE[] = "event:/SoundFX/result_crown";
+  static constexpr int MAX_NOTE_SPECIAL_INDEX = 2;
 
   void Initialize();
 
-  // Loading: sound_manager_loading.cpp.
+  // Loading: sound_manager_loading.cpp. A song comes from the app, from the download folder or from the server, in that
+  // order. A load ends in LoadSongSuccess or LoadSongFailed on the bus, unless another song is asked for first.
 
-  // Stops the music, ends home listening, and loads the song's audio and level for play.
-  void LoadSongMode(SongRef songData, Progress onDownloadProgress = {});
-  // The same, but what is playing goes on until the new audio is ready.
-  void LoadSong(SongRef songData, Progress onDownloadProgress = {});
+  // Also ends listening, and stops what is playing.
+  void LoadSongMode(const SongRef& songData, Progress onDownloadProgress = {});
+  void LoadSong(const SongRef& songData, Progress onDownloadProgress = {});
   bool IsDownloadSong(int songID) const;
-  // Whether the song last asked for is waiting for a file.
-  bool IsDownloading() const { return m_isDownloadingLevel || (m_request.song && IsDownloadSong(m_request.song->ID)); }
+  bool IsDownloading() const { return !m_listSongDownloading.empty() || m_levelDownloads > 0; }
   void OnDownloadProgress(float value) { CurrentDownloadProcess = value; }
   void CheckLoadSong();
-  // The song whose audio is loaded or being decoded; -1 for none.
+  // The song whose audio is loaded or being decoded; -1 while it is being fetched.
   int CurrentSongIDLoaded() const { return m_currentSongIDLoaded; }
 
-  // The text of the last level read, which is always one that can be played.
   std::string SongDataString;
   float SoundLength = 0;
   float CurrentDownloadProcess = 0;
 
-  // Playback, in seconds: sound_manager_playback.cpp.
+  // Playback, previews and listening: sound_manager.cpp. Times are seconds of the song.
 
-  void PlaySong(double timeSong);
-  void ResumeSong(double timeSong);
+  void PlaySong(float timeSong);
+  void ResumeSong(float timeSong);
   void UpdateMusicLatency();
   void ChangeSpeed(float pitch) { m_audioSource.SetPitch(pitch); }
-  void SetPauseSong(bool isPause);
+  void SetPauseSong(bool isPause) { isPause ? m_audioSource.Pause() : m_audioSource.Play(); }
   void StopSong();
   double GetCurrentSongTime() const { return m_audioSource.Time(); }
   double GetCurrentSongLength() const { return m_audioSource.Clip() ? m_audioSource.Clip()->Length() : 0; }
   bool IsSongPlaying() const { return m_audioSource.IsPlaying(); }
-  bool IsPlayingSong(int songID) const { return IsReady(songID) && IsSongPlaying(); }
+  bool IsPlayingSong(int songID) const;
 
-  // The home screen's song: the daily one, or the last one played. Unless forced, one already chosen is left alone.
+  // The home screen's music: the daily song until something has been played, then the last song.
   void ListenLastSong(bool isForce);
-  // Plays the song from its start as soon as its audio is ready.
-  void LoadSongListeningKelvane(SongRef songData, bool forcePlay = false, Progress onDownloadProgress = {});
-  // Starts the song's preview, or stops it when it is playing.
-  void LoadSongPreviewKelvane(SongRef songData, Progress onDownloadProgress = {});
-  // Loads the audio without starting it. A song that is playing is restarted if forced, and stopped otherwise.
-  void LoadSongListening(SongRef songData, bool forcePlay = false, Progress onDownloadProgress = {});
+  void LoadSongListeningKelvane(const SongRef& songData, Progress onDownloadProgress = {}, bool forcePlay = false);
+  void LoadSongListening(const SongRef& songData, Progress onDownloadProgress = {}, bool forcePlay = false);
+  // Starts the preview, or stops it when it is playing.
+  void LoadSongPreviewKelvane(const SongRef& songData, Progress onDownloadProgress = {});
   void CheckToPlayListeningSong();
   void PlaySongListen();
   void StopSongListening();
-  bool IsListeningSong(int songID) const { return m_isListening && songID == m_currentSongIDLoaded; }
   SongRef GetSongListening() const;
+  bool IsListeningSong(int songID) const { return m_isListening && songID == m_currentSongIDLoaded; }
   int LastSongListeningID() const { return m_lastSongListeningID; }
-  // The preview that is waiting for its audio; -1 for none.
   int PreviewSongID() const { return m_previewSongID; }
 
-  // Sound effects: sound_manager.cpp. The switch doesn't silence songs.
+  // Effects. The switch silences these, and not the song.
 
   void PlaySound(std::string_view path, bool forceSound = false) const;
   void PlayButtonSound() const { PlaySound(BUTTON_SOUND); }
   void PlayNoteMoodChange(int bgIndex) const;
-  // A sound that is kept, so that it can be restarted or stopped.
+  // Kept, so that it can be restarted and stopped.
   void PlaySoundInstance(const std::string& soundPath, bool forceSound = false);
   void StopSound(const std::string& path) { m_dicEventInstance.erase(path); }
   bool IsSoundOn() const { return m_isSoundOn; }
-  // Flips the switch, and gives its new state.
   bool ChangeSoundSetting();
 
-  // A desktop mixes every program's sound, so other music needs no pausing around an ad.
-  static void IOSPauseMusicBackground() {}
-  static bool IsBluethoothConnected() { return false; }
+  // Another platform's audio session would need this before an ad; this one doesn't.
+  void IOSPauseMusicBackground() {}
 
  protected:
   void InitSingleton() override { Initialize(); }
 
  private:
-  static constexpr int kNoSong = -1;
+  enum class Then { Wait, Listen };
 
-  struct AudioRequest {
-    SongRef song;
-    Progress onDownloadProgress;
-    bool startsListening = false;
-  };
-
-  void LoadSongMp3Mode(SongRef songData, Progress onDownloadProgress, bool reset);
-  void LoadSongMp3(SongRef songData, Progress onDownloadProgress, bool reset);
-  bool BeginAudioRequest(AudioRequest request, bool reset);
-  void FindAudio();
-  void LoadSongMp3ByPath(const std::string& path, const std::string& cachedFile);
-  void DownloadAudio(const std::string& file);
-  void OnAudioDownloaded(int songID, bool succeeded);
-  engine::Routine IEConfirmLoadedAudio();
-  void CompleteAudio();
-  void FailAudio();
-
+  void LoadSongMp3Mode(const SongRef& songData, Progress onDownloadProgress, bool reset);
+  void LoadSongMp3(const SongRef& songData, Progress onDownloadProgress, bool reset, Then then = Then::Wait);
+  void LoadSongMp3ByPath(const SongRef& songData, const std::string& path, bool isCached);
+  void DownloadSongMp3(const SongRef& songData, Progress onDownloadProgress);
+  void OnSongMp3Ready();
   void LoadSongData(const SongRef& songData);
-  bool AcceptLevel(std::string text);
-  void DownloadLevel(const SongRef& songData, const std::string& file);
-  void ForgetLevelRequest();
+  void AdoptSongData(std::string text, const std::string& cachedFile);
+  void FailLoad();
 
-  bool IsRequested(int songID) const { return m_request.song && m_request.song->ID == songID; }
-  bool IsReady(int songID) const { return songID == m_currentSongIDLoaded && m_isLoadSongMp3Success; }
+  engine::AudioSource m_audioSource;
+  // What an answer that arrives must still be about, or it has been overtaken.
+  int m_wantedSongID = -1;
+  int m_decodeCount = 0;
+  Then m_whenReady = Then::Wait;
+  int m_clipSongID = -1;
+  int m_currentSongIDLoaded = -1;
+  bool m_isLoadSongMp3Success = false;
+  bool m_isLoadSongDataSuccess = false;
+  std::vector<int> m_listSongDownloading;
+  int m_levelDownloads = 0;
+
+  float m_musicLatency = 0;
+  bool m_isListening = false;
+  int m_lastSongListeningID = -1;
+  int m_previewSongID = -1;
 
   bool m_isInit = false;
   bool m_isSoundOn = true;
   std::map<std::string, engine::SoundInstance> m_dicEventInstance;
-
-  engine::AudioSource m_audioSource;
-  int m_songIDOfClip = kNoSong;
-  int m_currentSongIDLoaded = kNoSong;
-  bool m_isLoadSongMp3Success = false;
-  bool m_isLoadSongDataSuccess = false;
-  AudioRequest m_request;
-  // Raised by every request, so that a late answer to an earlier one is recognised.
-  int m_audioSerial = 0;
-  int m_levelSerial = 0;
-  std::vector<int> m_listSongDownloading;
-  bool m_isDownloadingLevel = false;
-
-  float m_musicLatency = 0;
-  bool m_isListening = false;
-  int m_lastSongListeningID = kNoSong;
-  int m_previewSongID = kNoSong;
 };
 
 }  // namespace sonarra
