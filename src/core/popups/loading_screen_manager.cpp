@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "ads/manager/zb_ads_event.h"
+#include "ads/mediation/zb_ads_event.h"
 #include "core/popups/popup_layouts.h"
 #include "core/widgets/style.h"
 #include "engine/frame_time.h"

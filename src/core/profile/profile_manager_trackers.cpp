@@ -1,5 +1,5 @@
 #include "ads/analytics/tracking_manager.h"
-#include "ads/manager/zb_ads_event.h"
+#include "ads/mediation/zb_ads_event.h"
 #include "core/config/list_extension.h"
 #include "core/config/zb_game_config.h"
 #include "core/profile/profile_manager.h"

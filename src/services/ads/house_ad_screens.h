@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ads/sdk/ad_sdks.h"
+#include "engine/fwd.h"
+#include "engine/render/sprite.h"
+
+// What the house ads look like.
+namespace sonarra::house_ads {
+
+// One of the game's own songs or albums.
+struct Promotion {
+  std::string title;
+  std::string subtitle;
+  engine::Sprite picture;
+};
+
+inline constexpr float kSecondsBeforeClose = 2;
+inline constexpr float kSecondsToReward = 5;
+inline constexpr float kBannerHeight = 150;  // canvas units
+
+// These two cover the app until they are closed. With `onReward` the ad is a rewarded one, and can be left at once.
+void ShowFullScreenAd(const Promotion& promotion, std::function<void()> onReward, std::function<void()> onClose);
+void ShowConsentForm(std::function<void(bool agreed)> onAnswer);
+
+// Hidden at first. Destroying the node removes the ad.
+engine::Node& CreateView(sdk::AdFormat format, const sdk::AdViewPlacement& placement, const Promotion& promotion);
+
+}  // namespace sonarra::house_ads
