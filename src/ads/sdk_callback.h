@@ -8,7 +8,8 @@ namespace sonarra {
 // and not at all once its owner is gone. `call` is a lambda, or a method of the owner.
 template <class T, class F>
 auto SdkCallback(T& owner, F call) {
-  return [queue = MainThreadDispatcher::Instance().GetQueue(), bound = engine::Bind(owner, std::move(call))](auto... args) {
+  return [queue = MainThreadDispatcher::Instance().GetQueue(),
+          bound = engine::Bind(owner, std::move(call))](auto... args) {
     queue->Enqueue([bound, args...] {
       auto run = bound;
       run(args...);

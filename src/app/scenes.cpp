@@ -1,7 +1,12 @@
 #include "app/scenes.h"
 
+#include "ads/analytics/firebase_manager.h"
+#include "ads/attribution/zb_mmp_manager.h"
 #include "backend/nakama_manager.h"
+#include "core/boot/loading_layout.h"
 #include "core/boot/splash_layout.h"
+#include "core/boot/zb_scene_manager.h"
+#include "core/config/zb_game_config.h"
 #include "core/events/singleton_mono.h"
 #include "core/widgets/safe_area.h"
 
@@ -10,6 +15,10 @@ namespace {
 
 // The first scene also holds the managers that must start by themselves. They wake in this order.
 void BuildSplash(engine::Node& scene) {
+  AddManager<ZBGameConfig>(scene);
+  AddManager<ZBSceneManager>(scene);
+  AddManager<FirebaseManager>(scene);
+  AddManager<ZB_MMPManager>(scene);
   UIFixNotchManager::AddTo(scene);
   scene.AddChild(Constants::SingletonName).Add<NakamaManager>();
 
@@ -22,7 +31,7 @@ std::vector<engine::SceneDefinition> AllScenes() {
   std::vector<engine::SceneDefinition> scenes(6, {"", [](engine::Node&) {}});
   scenes[0] = {"SplashScreen", BuildSplash};
 
-  scenes[1].name = "LoadingScene";
+  scenes[1] = {"LoadingScene", LoadingLayout::Build};
 
   scenes[2].name = "MenuHome";
 

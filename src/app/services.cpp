@@ -2,30 +2,53 @@
 
 #include "backend/connection_configurations.h"
 #include "battle/realtime.h"
+#include "core/catalogue/game_manager.h"
+#include "core/config/game_data_file_path.h"
+#include "core/config/zb_game_config.h"
+#include "core/storage/music_texture_store_manager.h"
+#include "engine/random.h"
+#include "services/ads/house_ads.h"
+#include "services/analytics/local_analytics.h"
 #include "services/backend/http_backend_client.h"
 #include "services/rooms/enet_link.h"
 #include "services/rooms/room_client.h"
 
 namespace sonarra {
+namespace {
 
-void InstallServices([[maybe_unused]] const GameOptions& options) {
-  // Storage
+constexpr float kShareOfAlbumAds = 0.25f;
 
-  // Ads, analytics and remote configuration
+std::string PrimaryStorageHost() {
+  const std::vector<std::string>& hosts = ZBGameConfig::Instance().URLStorages;
+  return hosts.empty() ? "" : hosts.front();
+}
 
-  // Backend
+// Something the player hasn't got yet, while there is any.
+house_ads::Promotion NextPromotion() {
+  GameManager& game = GameManager::Instance();
+  const ListSongAlbum* album = game.GetSongAlbumToShow();
+  if (album && engine::Random::Value() < kShareOfAlbumAds) {
+    return {album->AlbumName, "An album of " + std::to_string(album->SongIDs.size()) + " songs",
+            GameDataFilePath::GetAlbumIcon(album->ID)};
+  }
+  SongList songs = game.Music_GetListSongLocked();
+  if (songs.empty()) songs = game.Music_GetListSong();
+  if (songs.empty()) return {"Sonarra", "Tap the tiles. Feel the song.", engine::Sprite::Load("UI/logo")};
+  const SongRef song = engine::Random::Pick(songs);
+  return {song->Name, song->Author, Music_TextureStoreManager::Instance().GetSongCover(song)};
+}
+
+}  // namespace
+
+void InstallServices(const GameOptions& options) {
+  if (!options.serverUrl.empty()) ZBGameConfig::StorageOverride = options.serverUrl + "/storage";
   ConnectionConfigurations::ServerOverride = options.serverUrl;
-  backend::HttpBackendClient::Install();
 
-  // Rooms
-  const std::string serverUrl =
-      options.serverUrl.empty() ? ConnectionConfigurations::Defaults().serverUri : options.serverUrl;
-  const std::string serverUrl = options.serverUrl.empty()
-                                    ? sonarra::ConnectionConfigurations::Defaults().serverUri
-                                    : options.serverUrl;
-      options.serverUrl.empty() ? sonarra::ConnectionConfigurations::Defaults().serverUri : options.serverUrl;
-  auto link = std::make_unique<rooms::EnetLink>(rooms::LinkSettings::ForServer(serverUrl));
-  Realtime::Install(std::make_unique<rooms::RoomClient>(std::move(link)));
+  house_ads::Install(NextPromotion);
+  local_analytics::Install(PrimaryStorageHost);
+  backend::HttpBackendClient::Install();
+  const auto roomServer = rooms::LinkSettings::ForServer(ConnectionConfigurations::Defaults().serverUri);
+  Realtime::Install(std::make_unique<rooms::RoomClient>(std::make_unique<rooms::EnetLink>(roomServer)));
 }
 
 }  // namespace sonarra

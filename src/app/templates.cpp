@@ -1,10 +1,14 @@
 #include "app/templates.h"
 
+#include "ads/manager/ads_manager.h"
+#include "ads/manager/max_mrec_full_screen.h"
+#include "core/config/game_data_file_path.h"
+
 namespace sonarra {
 
 Templates AllTemplates() {
   Templates all;
-  // Core: all.emplace(GameDataFilePath::UI_POPUP_NAME, NameLayout::Build);
+  all.emplace(AdsManager::PATH_MREC_FULLSCREEN, MAXMRecFullScreen::Build);
 
   // Home and rewards
 

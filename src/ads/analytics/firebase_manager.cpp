@@ -29,7 +29,8 @@ bool FirebaseManager::IsNetworkAvaiable() { return engine::GetDevice().IsReachab
 
 void FirebaseManager::Initialize() {
   if (std::exchange(m_isInit, true)) return;
-  if (IsNetworkAvaiable()) return Sdk().CheckAndFixDependencies(SdkCallback(*this, &FirebaseManager::OnDependenciesChecked));
+  if (IsNetworkAvaiable())
+    return Sdk().CheckAndFixDependencies(SdkCallback(*this, &FirebaseManager::OnDependenciesChecked));
   PostEvent(ZBEventID::FirebaseLoadRemoteCompleted);
   m_isLoadRemoteCompleted = true;
 }

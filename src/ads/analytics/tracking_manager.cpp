@@ -25,7 +25,8 @@ constexpr int kLastReportedOrder = 20;
 constexpr int kLastCheckpoint = 20;
 
 std::string GetConnectStatus() {
-  return AdsManager::IsNetworkNotAvailable() ? TrackingEventParameterValue::OFFLINE : TrackingEventParameterValue::ONLINE;
+  return AdsManager::IsNetworkNotAvailable() ? TrackingEventParameterValue::OFFLINE
+                                             : TrackingEventParameterValue::ONLINE;
 }
 
 std::string OrderKey(int songID) { return ZBPlayerPrefsDefine::PLAY_SONG_WITH_ORDER_ + std::to_string(songID); }
@@ -59,7 +60,9 @@ void TrackingManager::OnLogFirebaseQueueEvent() {
   }
 }
 
-void TrackingManager::LogEvent(Text eventName, Text parameterValue) { LogEvent(eventName, Parameter::ID, parameterValue); }
+void TrackingManager::LogEvent(Text eventName, Text parameterValue) {
+  LogEvent(eventName, Parameter::ID, parameterValue);
+}
 
 void TrackingManager::LogEvent(Text eventName, Text parameterName, Text parameterValue) {
   LogEvent(eventName, std::vector{TrackingParameter{parameterName, parameterValue}});
@@ -114,26 +117,28 @@ void TrackingManager::LogSongStart(const SongDataModel& songData, Text songPlayT
   m_songMode = songMode.empty() ? SONG_MODE_NORMAL : songMode;
   if (!songPlayType.empty()) LevelType = songPlayType;
   const int order = LogSongOrder(songData);
-  LogSongInformation(Event::SONG_START, songData.ID, songData.SongNameDownload, songData.Price.Type, LevelType, m_songMode);
+  LogSongInformation(Event::SONG_START, songData.ID, songData.SongNameDownload, songData.Price.Type, LevelType,
+                     m_songMode);
   ZB_MMPManager::Instance().LogEventLevelStart(order, songPlayType, ZB_MMPManager::Named(songData.SongNameDownload));
 }
 
 void TrackingManager::LogSongCompleted(const SongDataModel& songData) {
-  LogSongInformation(Event::SONG_COMPLETED, songData.ID, songData.SongNameDownload, songData.Price.Type, LevelType, m_songMode);
+  LogSongInformation(Event::SONG_COMPLETED, songData.ID, songData.SongNameDownload, songData.Price.Type, LevelType,
+                     m_songMode);
   ZB_MMPManager::Instance().LogEventLevelCompleted(StoredOrder(songData.ID), LevelType,
                                                    ZB_MMPManager::Named(songData.SongNameDownload));
 }
 
 void TrackingManager::LogSongFail(const SongDataModel& songData, int songPercent, int lastNoteID, Text reason) {
-  LogSongInformation(Event::SONG_FAIL, songData.ID, songData.SongNameDownload, songData.Price.Type, LevelType, m_songMode,
-                     songPercent, lastNoteID, reason);
+  LogSongInformation(Event::SONG_FAIL, songData.ID, songData.SongNameDownload, songData.Price.Type, LevelType,
+                     m_songMode, songPercent, lastNoteID, reason);
   ZB_MMPManager::Instance().LogEventLevelFail(StoredOrder(songData.ID), LevelType,
                                               ZB_MMPManager::Named(songData.SongNameDownload));
 }
 
 void TrackingManager::LogSongEnd(const SongDataModel& songData, int songPercent, int lastNoteID, Text reason) {
-  LogSongInformation(Event::SONG_END, songData.ID, songData.SongNameDownload, songData.Price.Type, LevelType, m_songMode,
-                     songPercent, lastNoteID, reason);
+  LogSongInformation(Event::SONG_END, songData.ID, songData.SongNameDownload, songData.Price.Type, LevelType,
+                     m_songMode, songPercent, lastNoteID, reason);
   ZB_MMPManager::Instance().LogEventLevelCompleted(StoredOrder(songData.ID), LevelType,
                                                    ZB_MMPManager::Named(songData.SongNameDownload));
 }
@@ -213,7 +218,8 @@ void TrackingManager::LogEventUserJourney(Text eventName, int level) {
   ZB_MMPManager::Instance().LogEventUserJourney(eventName, level > 0 ? level : ProfileManager::Instance().Level());
 }
 
-void TrackingManager::LogCurrency(Text eventName, Text currencyName, std::int64_t value, Text reasonName, Text reason, int level) {
+void TrackingManager::LogCurrency(Text eventName, Text currencyName, std::int64_t value, Text reasonName, Text reason,
+                                  int level) {
   LogEvent(eventName, std::vector<TrackingParameter>{{Parameter::VIRTUAL_CURRENCY_NAME, currencyName},
                                                      {Parameter::VALUE, value},
                                                      {reasonName, reason},
@@ -232,9 +238,9 @@ void TrackingManager::LogVirtualCurrencySpend(Text currencyName, std::int64_t va
 
 void TrackingManager::LogAdImpression(Text adPlatform, Text adSource, Text adUnitName, Text adFormat, double revenue,
                                       Text revenueCurrency) {
-  const std::vector<TrackingParameter> parameters{{Parameter::AD_PLATFORM, adPlatform}, {Parameter::AD_SOURCE, adSource},
-                                                  {Parameter::AD_UNIT_NAME, adUnitName}, {Parameter::AD_FORMAT, adFormat},
-                                                  {Parameter::VALUE, revenue}, {Parameter::CURRENCY, revenueCurrency}};
+  const std::vector<TrackingParameter> parameters{
+      {Parameter::AD_PLATFORM, adPlatform}, {Parameter::AD_SOURCE, adSource}, {Parameter::AD_UNIT_NAME, adUnitName},
+      {Parameter::AD_FORMAT, adFormat},     {Parameter::VALUE, revenue},      {Parameter::CURRENCY, revenueCurrency}};
   LogEvent(Event::ZB_AD_IMPRESSION, parameters);
   if (adPlatform != AD_PLATFORM_ADMOB) LogEvent(Event::AD_IMPRESSION, parameters);
 }

@@ -68,7 +68,8 @@ class TrackingManager : public SingletonMono<TrackingManager> {
 
   void LogVirtualCurrencyEarn(Text currencyName, std::int64_t value, Text source, int level);
   void LogVirtualCurrencySpend(Text currencyName, std::int64_t value, Text itemName, int level);
-  void LogAdImpression(Text adPlatform, Text adSource, Text adUnitName, Text adFormat, double revenue, Text revenueCurrency);
+  void LogAdImpression(Text adPlatform, Text adSource, Text adUnitName, Text adFormat, double revenue,
+                       Text revenueCurrency);
   void LogAdsRewarded(Text placement) { LogEvent(TrackingEventName::VIEW_ADS_TO + placement); }
   void LogLTVCheckPoint(int day, double checkpoint);
 

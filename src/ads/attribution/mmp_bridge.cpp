@@ -27,7 +27,9 @@ void SendAd(Text event, Text level, Text placement, Text levelType, const TextPa
 }
 
 void SendCurrency(Text event, Text currency, int value, Text placement, int level) {
-  Send(event, {{Name::CURRENCY, currency}, {Name::LEVEL, std::to_string(level)}, {Name::VALUE, std::to_string(value)},
+  Send(event, {{Name::CURRENCY, currency},
+               {Name::LEVEL, std::to_string(level)},
+               {Name::VALUE, std::to_string(value)},
                {Name::PLACEMENT, placement}});
 }
 
@@ -50,9 +52,12 @@ void MMPAppsFlyer::OnConversionData(Text conversionData) {
   ZB_MMPManager::Instance().InitConversionData(member("media_source"), member("campaign"));
 }
 
-void MMPAppsFlyer::LogEvent(Text eventName, const TextPairs& parametersString) { Send(eventName, {}, parametersString); }
+void MMPAppsFlyer::LogEvent(Text eventName, const TextPairs& parametersString) {
+  Send(eventName, {}, parametersString);
+}
 
-void MMPAppsFlyer::LogAdRevenue(ZBAdsMediation adsMediation, Text monetizationNetwork, double eventRevenue, Text revenueCurrency) {
+void MMPAppsFlyer::LogAdRevenue(ZBAdsMediation adsMediation, Text monetizationNetwork, double eventRevenue,
+                                Text revenueCurrency) {
   Sdk().LogAdRevenue(monetizationNetwork, CurrentMediationNetwork(adsMediation), revenueCurrency, eventRevenue);
 }
 
@@ -76,11 +81,13 @@ void MMPAppsFlyer::LogCustomEvent(Text eventName, int level, const TextPairs& ev
   Send(Name::CUSTOM_EVENT, {{Name::NAME, eventName}, {Name::LEVEL, std::to_string(level)}}, eventValues);
 }
 
-void MMPAppsFlyer::LogEventAdsInterstitialShow(Text level, Text placement, Text levelType, const TextPairs& parametersString) {
+void MMPAppsFlyer::LogEventAdsInterstitialShow(Text level, Text placement, Text levelType,
+                                               const TextPairs& parametersString) {
   SendAd(Name::ADS_INTERS_SHOW, level, placement, levelType, parametersString);
 }
 
-void MMPAppsFlyer::LogEventAdsRewardedShow(Text level, Text placement, Text levelType, const TextPairs& parametersString) {
+void MMPAppsFlyer::LogEventAdsRewardedShow(Text level, Text placement, Text levelType,
+                                           const TextPairs& parametersString) {
   SendAd(Name::ADS_REWARDED_SHOW, level, placement, levelType, parametersString);
 }
 

@@ -45,8 +45,11 @@ void ZB_MMPManager::WaitLogEvent(Forward forward) {
 
 TextPairs ZB_MMPManager::Named(Text songName) { return {Name::NAME, songName}; }
 
-void ZB_MMPManager::LogAdRevenue(ZBAdsMediation adsMediation, Text monetizationNetwork, double eventRevenue, Text revenueCurrency) {
-  WaitLogEvent([=](IMMPBridge& bridge) { bridge.LogAdRevenue(adsMediation, monetizationNetwork, eventRevenue, revenueCurrency); });
+void ZB_MMPManager::LogAdRevenue(ZBAdsMediation adsMediation, Text monetizationNetwork, double eventRevenue,
+                                 Text revenueCurrency) {
+  WaitLogEvent([=](IMMPBridge& bridge) {
+    bridge.LogAdRevenue(adsMediation, monetizationNetwork, eventRevenue, revenueCurrency);
+  });
 }
 
 void ZB_MMPManager::LogEvent(Text eventName, const TextPairs& parametersString) {
@@ -71,8 +74,10 @@ void ZB_MMPManager::LogEventLevelCompleted(int level, Text levelType, const Text
   for (IMMPBridge* bridge : *m_mmpBridge) bridge->LogEventLevelCompleted(level, levelType, parametersString);
 }
 
-void ZB_MMPManager::LogEventAdsInterstitialShow(Text level, Text source, Text levelType, const TextPairs& parametersString) {
-  for (IMMPBridge* bridge : *m_mmpBridge) bridge->LogEventAdsInterstitialShow(level, source, levelType, parametersString);
+void ZB_MMPManager::LogEventAdsInterstitialShow(Text level, Text source, Text levelType,
+                                                const TextPairs& parametersString) {
+  for (IMMPBridge* bridge : *m_mmpBridge)
+    bridge->LogEventAdsInterstitialShow(level, source, levelType, parametersString);
 }
 
 void ZB_MMPManager::LogEventAdsRewarded(Text level, Text source, Text levelType, const TextPairs& parametersString) {

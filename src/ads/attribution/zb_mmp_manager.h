@@ -18,7 +18,8 @@ class ZB_MMPManager : public SingletonMono<ZB_MMPManager> {
   // The pair that says which song an event is about.
   static TextPairs Named(Text songName);
 
-  static void LogAdRevenue(ZBAdsMediation adsMediation, Text monetizationNetwork, double eventRevenue, Text revenueCurrency);
+  static void LogAdRevenue(ZBAdsMediation adsMediation, Text monetizationNetwork, double eventRevenue,
+                           Text revenueCurrency);
   static void LogEvent(Text eventName, const TextPairs& parametersString = {});
   // A level below 1 stands for the player's own.
   static void LogEventWithLevel(Text eventName, int level);

@@ -40,7 +40,8 @@ void SecondSdkBanner::CreateView(BannerSize size) {
         return;
     }
   };
-  const auto position = m_targetPosition == kBannerAtBottom ? ZBAdViewPosition::BottomCenter : ZBAdViewPosition::TopCenter;
+  const auto position =
+      m_targetPosition == kBannerAtBottom ? ZBAdViewPosition::BottomCenter : ZBAdViewPosition::TopCenter;
   m_view = SecondSdk().CreateBanner(m_adID, size, position, SdkCallback(*this, onNotice));
 }
 

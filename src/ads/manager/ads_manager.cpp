@@ -37,8 +37,8 @@ AdsController& AdsManager::CurrentAdsController() {
 }
 
 void AdsManager::InitConsent(bool manualConsentCheck) {
-  CurrentAdsController().InitializeConsent([this] { m_isConsentCompleted = true; }, [this] { m_isConsentShowing = true; },
-                                           manualConsentCheck);
+  CurrentAdsController().InitializeConsent([this] { m_isConsentCompleted = true; },
+                                           [this] { m_isConsentShowing = true; }, manualConsentCheck);
 }
 
 void AdsManager::SetupConfig(const RemoteConfigDataModel* remoteConfigData) {
@@ -97,8 +97,8 @@ bool AdsManager::ShowInterstitialAds(bool forceShowAds, std::string placement, A
   return true;
 }
 
-bool AdsManager::InterstitialForceShow(Action onClose, std::string placement, bool useBreakAdsScreen, float timeDelayShow,
-                                       float timeCountdownShow, bool isDisplayCountdown) {
+bool AdsManager::InterstitialForceShow(Action onClose, std::string placement, bool useBreakAdsScreen,
+                                       float timeDelayShow, float timeCountdownShow, bool isDisplayCountdown) {
   if (!IsInterstitialAdsLoaded()) return false;
   const auto show = [this, placement = OrElse(std::move(placement), INTER_DEFAULT)] {
     m_interstitialPlacement = placement;
@@ -108,7 +108,8 @@ bool AdsManager::InterstitialForceShow(Action onClose, std::string placement, bo
     show();
     return true;
   }
-  LoadingScreenManager::Instance().Show(LoadingScreenType::BreakAds, std::move(onClose), timeCountdownShow, isDisplayCountdown);
+  LoadingScreenManager::Instance().Show(LoadingScreenType::BreakAds, std::move(onClose), timeCountdownShow,
+                                        isDisplayCountdown);
   tween::DelayedCall(*this, timeDelayShow + timeCountdownShow, show).Unscaled();
   return true;
 }
@@ -136,7 +137,8 @@ void AdsManager::ViewRewardedVideo(Action viewAdsSuccess, Action viewAdsFailure,
                                 showAdsNotAvailable};
   if (!IsAdsAvailable()) return request.succeed();
   // Offline, the reward is never given away.
-  if (!HasVideoRewawrded() && IsNetworkNotAvailable()) return HandleNoRewardedAd({{}, request.fail, showAdsNotAvailable});
+  if (!HasVideoRewawrded() && IsNetworkNotAvailable())
+    return HandleNoRewardedAd({{}, request.fail, showAdsNotAvailable});
 
   m_isWaitingAdsRewardedShow = true;
   LoadingScreenManager::Instance().Show(LoadingScreenType::Default);

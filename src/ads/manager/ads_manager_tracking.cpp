@@ -26,7 +26,9 @@ auto CountsReason(const char* event) {
 }
 
 auto CountsError(const char* event) {
-  return [event](const ZBAdError& error) { Tracking().LogEventAccumulated(event, {Parameter::REASON, error.ToString()}); };
+  return [event](const ZBAdError& error) {
+    Tracking().LogEventAccumulated(event, {Parameter::REASON, error.ToString()});
+  };
 }
 
 auto LogsRevenue(const char* event) {
@@ -43,9 +45,10 @@ void AdsManager::TrackInterstitials() {
   Ad::OnAdShowFailedEvent->Connect(*this, CountsReason(Event::ADS_INTERSTITIAL_SHOW_FAILED));
   Ad::OnAdClickedEvent->Connect(*this, Counts(Event::ADS_INTERSTITIAL_CLICK));
   Ad::OnAdShowEvent->Connect(*this, [this] {
-    Tracking().LogEvent(Event::ADS_INTERSTITIAL_SHOW,
-                        TextPairs{Parameter::LEVEL, Tracking().LevelNameTracking(), Parameter::PLACEMENT, m_interstitialPlacement,
-                                  Parameter::LEVEL_TYPE, Tracking().LevelType, Parameter::SONG_NAME, CurrentSongAdsName});
+    Tracking().LogEvent(
+        Event::ADS_INTERSTITIAL_SHOW,
+        TextPairs{Parameter::LEVEL, Tracking().LevelNameTracking(), Parameter::PLACEMENT, m_interstitialPlacement,
+                  Parameter::LEVEL_TYPE, Tracking().LevelType, Parameter::SONG_NAME, CurrentSongAdsName});
   });
   Ad::OnAdClosedEvent->Connect(*this, [this] {
     m_countTimeInterstitialAds = engine::Time::Now();
@@ -55,7 +58,8 @@ void AdsManager::TrackInterstitials() {
   Ad::OnAdPaidEvent->Connect(*this, LogsRevenue(Event::ADS_INTERSTITIAL_PAID));
   Ad::OnAdPaidEvent->Connect(*this, [this] {
     ZB_MMPManager::Instance().LogEventAdsInterstitialShow(Tracking().LevelNameTracking(), m_interstitialPlacement,
-                                                          Tracking().LevelType, ZB_MMPManager::Named(CurrentSongAdsName));
+                                                          Tracking().LevelType,
+                                                          ZB_MMPManager::Named(CurrentSongAdsName));
   });
 }
 
@@ -68,9 +72,10 @@ void AdsManager::TrackRewarded() {
     if (m_isWaitingAdsRewardedShow) m_isRewardedLoadFailed = true;
   });
   Ad::OnAdShowEvent->Connect(*this, [this] {
-    Tracking().LogEvent(Event::ADS_REWARDED_SHOW,
-                        TextPairs{Parameter::PLACEMENT, m_rewardedPlacement, Parameter::LEVEL, Tracking().LevelNameTracking(),
-                                  Parameter::LEVEL_TYPE, Tracking().LevelType, Parameter::SONG_NAME, CurrentSongAdsName});
+    Tracking().LogEvent(
+        Event::ADS_REWARDED_SHOW,
+        TextPairs{Parameter::PLACEMENT, m_rewardedPlacement, Parameter::LEVEL, Tracking().LevelNameTracking(),
+                  Parameter::LEVEL_TYPE, Tracking().LevelType, Parameter::SONG_NAME, CurrentSongAdsName});
   });
   Ad::OnAdShowFailedEvent->Connect(*this, [this](const ZBAdError& error) {
     Tracking().LogEvent(Event::ADS_REWARDED_SHOW_FAILED,
@@ -82,8 +87,8 @@ void AdsManager::TrackRewarded() {
   });
   Ad::OnAdPaidEvent->Connect(*this, LogsRevenue(Event::ADS_REWARDED_PAID));
   Ad::OnAdPaidEvent->Connect(*this, [this] {
-    ZB_MMPManager::Instance().LogEventAdsRewarded(Tracking().LevelNameTracking(), m_rewardedPlacement, Tracking().LevelType,
-                                                  ZB_MMPManager::Named(CurrentSongAdsName));
+    ZB_MMPManager::Instance().LogEventAdsRewarded(Tracking().LevelNameTracking(), m_rewardedPlacement,
+                                                  Tracking().LevelType, ZB_MMPManager::Named(CurrentSongAdsName));
   });
 }
 
@@ -108,7 +113,8 @@ void AdsManager::TrackAppOpen() {
 
 void AdsManager::TrackRevenue() {
   ZBAdsEvent::OnAdPaidEvent->Connect(*this, [](const ZBAdImpressionData& paid) {
-    Tracking().LogAdImpression(NameOf(paid.Mediation), paid.NetworkName, paid.UnitName, paid.Format, paid.Revenue, paid.Currency);
+    Tracking().LogAdImpression(NameOf(paid.Mediation), paid.NetworkName, paid.UnitName, paid.Format, paid.Revenue,
+                               paid.Currency);
     ZB_MMPManager::LogAdRevenue(paid.Mediation, paid.NetworkName, paid.Revenue, paid.Currency);
   });
 }

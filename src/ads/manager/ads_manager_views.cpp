@@ -29,7 +29,8 @@ void AdsManager::InitializeMRec(const ZBAdViewConfiguration& adViewConfiguration
 void AdsManager::InitializeMRecBottomBanner(bool manualRefresh) {
   const float density = (*sdk::MediationSdk::Installed)->ScreenDensity();
   const engine::SafeAreaInsets insets = engine::GetDevice().SafeArea();
-  const engine::Vec2 safe = engine::Screen::Size() - engine::Vec2(insets.left + insets.right, insets.top + insets.bottom);
+  const engine::Vec2 safe =
+      engine::Screen::Size() - engine::Vec2(insets.left + insets.right, insets.top + insets.bottom);
   const engine::Vec2 spare = safe - kMRecSizeDp * density;
   const float x = std::nearbyint(spare.x / 2);
   const float y = std::trunc(spare.y - CurrentAdsController().GetBannerHeight() - kPixelsAboveBanner);

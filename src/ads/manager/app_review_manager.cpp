@@ -9,7 +9,8 @@ namespace sonarra {
 engine::Routine AppReviewManager::RequestReview() {
   TrackingManager::Instance().LogEvent(TrackingEventName::APP_REVIEW_START);
   engine::Future<std::optional<std::string>> requested;
-  engine::GetDevice().RequestReviewFlow([requested](std::optional<std::string> ticket) { requested.SetResult(ticket); });
+  engine::GetDevice().RequestReviewFlow(
+      [requested](std::optional<std::string> ticket) { requested.SetResult(ticket); });
   const std::optional<std::string> ticket = co_await requested;
   if (!ticket) co_return;
 

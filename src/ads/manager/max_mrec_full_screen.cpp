@@ -12,7 +12,8 @@ void MAXMRecFullScreen::Build(engine::Node& root) {
   canvas.Add<CanvasAutoScaler>();
   auto& overlay = root.Add<MAXMRecFullScreen>();
   const ui::Box corner = kit::SafeArea(canvas).Child("Corner").Right(100, style::kMargin).Top(100, style::kMargin);
-  overlay.m_btnClose = &kit::RoundButton(corner.Child("Close"), "close").OnClick(overlay, &MAXMRecFullScreen::OnButtonClose).GetNode();
+  overlay.m_btnClose =
+      &kit::RoundButton(corner.Child("Close"), "close").OnClick(overlay, &MAXMRecFullScreen::OnButtonClose).GetNode();
   overlay.m_objCountdown = &kit::Pill(corner.Child("Countdown"), style::kCard).GetNode();
   overlay.m_txtCountdown = &kit::Label(*overlay.m_objCountdown, "", style::kRowTitle);
 }

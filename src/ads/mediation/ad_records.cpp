@@ -8,7 +8,9 @@
 namespace sonarra {
 
 std::string NameOf(ZBAdsMediation mediation) {
-  return mediation == ZBAdsMediation::Applovin ? "Applovin" : mediation == ZBAdsMediation::Admob ? "Admob" : "LevelPlay";
+  return mediation == ZBAdsMediation::Applovin ? "Applovin"
+         : mediation == ZBAdsMediation::Admob  ? "Admob"
+                                               : "LevelPlay";
 }
 
 std::string ZBAdImpressionData::ToString() const {
@@ -21,7 +23,7 @@ ZBAdInfo GetAdInfo(const sdk::AdNotice& notice) {
 }
 
 ZBAdImpressionData GetAdImpression(const sdk::AdNotice& notice) {
-  return {ZBAdsMediation::Applovin, notice.revenue, notice.networkName, notice.unitId, notice.format,
+  return {ZBAdsMediation::Applovin,  notice.revenue,  notice.networkName, notice.unitId, notice.format,
           ZBAdsConfig::CURRENCY_USD, notice.placement};
 }
 

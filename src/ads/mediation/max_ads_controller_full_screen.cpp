@@ -42,16 +42,19 @@ void MAXAdsController::RequestInterstitialAds() {
 }
 
 void MAXAdsController::RequestInterstitialBackup() {
-  if (!m_interstitialBackup.id.empty() && Request(AdFormat::Interstitial, m_interstitialBackup)) Interstitial::OnAdRequest();
+  if (!m_interstitialBackup.id.empty() && Request(AdFormat::Interstitial, m_interstitialBackup))
+    Interstitial::OnAdRequest();
 }
 
 void MAXAdsController::UpdateInterstitialConfig(bool isLoadBackupID) {
   if (std::exchange(m_allowLoadInterstitialBackup, isLoadBackupID) == isLoadBackupID) return;
-  if (isLoadBackupID && m_isInitCompleted) StartRoutine(IEWaitReload(kBackupDelay, &MAXAdsController::RequestInterstitialBackup));
+  if (isLoadBackupID && m_isInitCompleted)
+    StartRoutine(IEWaitReload(kBackupDelay, &MAXAdsController::RequestInterstitialBackup));
 }
 
 void MAXAdsController::ShowInterstitialAds() {
-  if (IsInterstitialAdsLoaded()) Sdk().Show(AdFormat::Interstitial, (IsBackupLoaded() ? m_interstitialBackup : m_interstitial).id);
+  if (IsInterstitialAdsLoaded())
+    Sdk().Show(AdFormat::Interstitial, (IsBackupLoaded() ? m_interstitialBackup : m_interstitial).id);
 }
 
 void MAXAdsController::OnInterstitialNotice(const sdk::AdNotice& notice) {
@@ -64,8 +67,9 @@ void MAXAdsController::OnInterstitialNotice(const sdk::AdNotice& notice) {
     case Kind::LoadFailed:
       Interstitial::OnAdRequestFailed(GetAdError(notice));
       unit.isLoading = false;
-      StartRoutine(IEWaitReload(GetRetryTime(++unit.countRetry), isMain ? &MAXAdsController::RequestInterstitialAds
-                                                                        : &MAXAdsController::RequestInterstitialBackup));
+      StartRoutine(IEWaitReload(GetRetryTime(++unit.countRetry), isMain
+                                                                     ? &MAXAdsController::RequestInterstitialAds
+                                                                     : &MAXAdsController::RequestInterstitialBackup));
       return;
     case Kind::Displayed:
       Interstitial::OnAdShow(GetAdInfo(notice));

@@ -19,7 +19,8 @@ void MAXAdsController::LoadBanner() {
   m_isBannerFailedLoad = m_isBannerLoaded = false;
   m_currentBannerPos = m_targetBannerPos;
   const bool atBottom = m_targetBannerPos == kBannerAtBottom;
-  Sdk().CreateView(AdFormat::Banner, m_bannerID, {atBottom ? ZBAdViewPosition::BottomCenter : ZBAdViewPosition::TopCenter});
+  Sdk().CreateView(AdFormat::Banner, m_bannerID,
+                   {atBottom ? ZBAdViewPosition::BottomCenter : ZBAdViewPosition::TopCenter});
   Sdk().SetBannerExtraParameter(m_bannerID, "adaptive_banner", "true");
   Sdk().SetBannerBackgroundColor(m_bannerID, COLOR_BANNER);
   CalculateBannerHeightDP();
@@ -84,7 +85,8 @@ void MAXAdsController::OnBannerNotice(const sdk::AdNotice& notice) {
 }
 
 void MAXAdsController::InitializeMRec(const ZBAdViewConfiguration& adViewConfiguration, bool manualRefresh) {
-  if (!std::exchange(m_listensToMRec, true)) Sdk().Subscribe(AdFormat::MRec, SdkCallback(*this, &MAXAdsController::OnMRecNotice));
+  if (!std::exchange(m_listensToMRec, true))
+    Sdk().Subscribe(AdFormat::MRec, SdkCallback(*this, &MAXAdsController::OnMRecNotice));
   if (m_isInitCompleted) return CreateMRec(adViewConfiguration, manualRefresh);
   OnInitCompleted.push_back([=, this] { CreateMRec(adViewConfiguration, manualRefresh); });
 }

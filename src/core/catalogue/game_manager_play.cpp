@@ -9,7 +9,6 @@
 #include "engine/device.h"
 #include "engine/input/input.h"
 #include "gameplay/sound/sound_manager.h"
-#include "home/achievements/achievement_manager.h"
 
 namespace sonarra {
 
@@ -93,10 +92,7 @@ void GameManager::ListenLastSong() {
   sound.PlaySongListen();
 }
 
-void GameManager::ReloadGame() {
-  AchievementManager::Instance().Initialize();
-  ZBSceneManager::Instance().LoadScene(SceneID::MenuHome, {}, true);
-}
+void GameManager::ReloadGame() { ZBSceneManager::Instance().LoadScene(SceneID::MenuHome, {}, true); }
 
 bool GameManager::IsConnectionOnline() { return engine::GetDevice().IsReachable(); }
 

@@ -9,9 +9,7 @@ namespace sonarra {
 using engine::SaveFile;
 
 ZBGameConfig::ZBGameConfig() {
-  if (const auto values = engine::Resources::LoadRecord<engine::Json>("GameSettings/ZBGameConfig")) {
-    engine::codec::DecodeFields(*values, Fields());
-  }
+  engine::Resources::Fill("GameSettings/ZBGameConfig", Fields());
   if (!StorageOverride->empty()) URLStorages = {*StorageOverride};
 }
 

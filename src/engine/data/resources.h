@@ -29,6 +29,12 @@ class Resources {
     return record;
   }
 
+  // The same for an object that can't be copied: sets the fields that the resource has.
+  static void Fill(std::string_view path, const std::vector<Field>& fields) {
+    const std::optional<Json> values = LoadRecord<Json>(path);
+    if (values && !codec::DecodeFields(*values, fields)) ReportMalformed(path);
+  }
+
   // The whole path of a file such as "Fonts/Bold.otf"; empty when `relative` would lead out of the resources.
   static std::string FilePath(std::string_view relative);
   // The whole path of the file that LoadBytes() reads; empty when there is none.

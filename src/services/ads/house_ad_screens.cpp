@@ -133,14 +133,16 @@ void ShowConsentForm(std::function<void(bool agreed)> onAnswer) {
       onAnswer(agreed);
     };
   };
-  kit::Button(dialog.body.Child("Yes").Bottom(style::kButtonHeight, 120), kit::Tone::Go, "Agree").OnClick(canvas.GetNode(), answer(true));
+  kit::Button(dialog.body.Child("Yes").Bottom(style::kButtonHeight, 120), kit::Tone::Go, "Agree")
+      .OnClick(canvas.GetNode(), answer(true));
   kit::TextButton(dialog.body.Child("No").Bottom(100), "No, thanks").OnClick(canvas.GetNode(), answer(false));
 }
 
 engine::Node& CreateView(sdk::AdFormat format, const sdk::AdViewPlacement& placement, const Promotion& promotion) {
   const bool isBanner = format == sdk::AdFormat::Banner;
   const Box canvas = ui::Canvas::Create(engine::Scenes::PersistentRoot(), isBanner ? "HouseBanner" : "HouseMRec",
-                                        style::layer::kBanner).Hidden();
+                                        style::layer::kBanner)
+                         .Hidden();
   const float unitsPerDp = engine::GetDevice().Dpi() / 160 / canvas->Get<ui::Canvas>()->ScaleFactor();
   const Box view = kit::SafeArea(canvas).Child("View").BlockTouches();
   Place(view, isBanner ? Vec2(canvas->Size().x, kBannerHeight) : kMRecSizeDp * unitsPerDp, placement, unitsPerDp);

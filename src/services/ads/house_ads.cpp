@@ -37,7 +37,9 @@ class Ad : public sdk::SingleAd, public engine::Object {
   float HeightInPixels() const override { return BannerPixels(); }
 
   void Load(const std::map<std::string, std::string>&) override {
-    tween::Sequence(engine::Scenes::SystemRoot()).AppendInterval(kLoadSeconds).AppendCallback(engine::Bind(*this, &Ad::FinishLoad));
+    tween::Sequence(engine::Scenes::SystemRoot())
+        .AppendInterval(kLoadSeconds)
+        .AppendCallback(engine::Bind(*this, &Ad::FinishLoad));
   }
 
   void Show() override {
@@ -115,7 +117,9 @@ class Mediation : public sdk::MediationSdk {
   void Subscribe(AdFormat format, AdListener listener) override { m_listeners[format].push_back(std::move(listener)); }
 
   void Load(AdFormat format, const std::string& unitId) override { UnitOf(format, unitId).Load({}); }
-  bool IsReady(AdFormat, const std::string& unitId) const override { return m_units.contains(unitId) && m_units.at(unitId).IsReady(); }
+  bool IsReady(AdFormat, const std::string& unitId) const override {
+    return m_units.contains(unitId) && m_units.at(unitId).IsReady();
+  }
   void Show(AdFormat format, const std::string& unitId) override { UnitOf(format, unitId).Show(); }
 
   void CreateView(AdFormat format, const std::string& unitId, const sdk::AdViewPlacement& placement) override {
@@ -160,7 +164,8 @@ class SecondSdk : public sdk::SecondAdSdk {
 
   std::unique_ptr<sdk::SingleAd> CreateBanner(const std::string& unitId, BannerSize, sdk::AdViewPosition position,
                                               AdListener listener) override {
-    auto banner = std::make_unique<Ad>(AdFormat::Banner, unitId, sdk::AdViewPlacement{position}, m_promoter, std::move(listener));
+    auto banner =
+        std::make_unique<Ad>(AdFormat::Banner, unitId, sdk::AdViewPlacement{position}, m_promoter, std::move(listener));
     banner->SetVisible(true);
     return banner;
   }
@@ -168,7 +173,9 @@ class SecondSdk : public sdk::SecondAdSdk {
     return std::make_unique<Ad>(AdFormat::AppOpen, unitId, sdk::AdViewPlacement{}, m_promoter, std::move(listener));
   }
 
-  void UpdateConsentInformation(bool, std::function<void(bool)> done) override { done(engine::GetDevice().IsReachable()); }
+  void UpdateConsentInformation(bool, std::function<void(bool)> done) override {
+    done(engine::GetDevice().IsReachable());
+  }
   bool CanRequestAds() const override { return engine::Prefs::HasKey(kConsentKey); }
   void LoadConsentForm(std::function<void(bool)> done) override { done(engine::GetDevice().IsReachable()); }
   void ShowConsentForm(std::function<void()> dismissed) override {

@@ -45,7 +45,8 @@ class Analytics : public sdk::AnalyticsSdk, public engine::Object {
 
   void LogEvent(const std::string& name, const std::vector<sdk::EventParameter>& parameters) override {
     Json values = Json::Object();
-    for (const auto& [key, value] : parameters) values.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
+    for (const auto& [key, value] : parameters)
+      values.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
     if (m_collects) m_file.Write("event", name, std::move(values));
   }
 
@@ -89,7 +90,8 @@ class Attribution : public sdk::AttributionSdk {
 
   void LogAdRevenue(const std::string& network, int mediation, const std::string& currency, double revenue) override {
     if (!m_started) return;
-    m_file.Write("revenue", network, Json::Object().Set("mediation", mediation).Set("currency", currency).Set("value", revenue));
+    m_file.Write("revenue", network,
+                 Json::Object().Set("mediation", mediation).Set("currency", currency).Set("value", revenue));
   }
 
  private:

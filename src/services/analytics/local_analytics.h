@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-// Analytics and attribution that never leave the device: each appends JSON lines to a file in the data folder. The remote
-// configuration is a flat JSON document on the storage host.
+// Analytics and attribution that never leave the device: each appends JSON lines to a file in the data folder. The
+// remote configuration is a flat JSON document on the storage host.
 namespace sonarra::local_analytics {
 
 inline constexpr char kEventFile[] = "Analytics/events.jsonl";
