@@ -3,6 +3,7 @@
 #include "ads/analytics/firebase_manager.h"
 #include "ads/attribution/zb_mmp_manager.h"
 #include "backend/nakama_manager.h"
+#include "battle/result/battle_result_layout.h"
 #include "core/boot/loading_layout.h"
 #include "core/boot/splash_layout.h"
 #include "core/boot/zb_scene_manager.h"
@@ -39,7 +40,7 @@ std::vector<engine::SceneDefinition> AllScenes() {
 
   scenes[4].name = "GameResult";
 
-  scenes[5].name = "BattleResult";
+  scenes[5] = {"BattleResult", BattleResultLayout::Build};
 
   return scenes;
 }

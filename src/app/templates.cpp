@@ -2,6 +2,10 @@
 
 #include "ads/manager/ads_manager.h"
 #include "ads/manager/max_mrec_full_screen.h"
+#include "battle/matchmaking/battle_tab_layout.h"
+#include "battle/matchmaking/matchmaking_layout.h"
+#include "battle/result/battle_result_layout.h"
+#include "battle/stage/battle_stage_layout.h"
 #include "core/config/game_data_file_path.h"
 
 namespace sonarra {
@@ -17,6 +21,15 @@ Templates AllTemplates() {
   // Seasons and holidays
 
   // Battle
+  all.emplace(GameDataFilePath::UI_POPUP_BATTLE_ONLINE, BattleTabLayout::Tab);
+  all.emplace(GameDataFilePath::UI_POPUP_SELECT_BATTLE_MODE, BattleTabLayout::ModeChoice);
+  all.emplace(GameDataFilePath::UI_POPUP_BATTLE_RULE, BattleTabLayout::Rules);
+  all.emplace(GameDataFilePath::UI_POPUP_LOBBY, MatchmakingLayout::Lobby);
+  all.emplace(GameDataFilePath::UI_POPUP_MATCHING_FAKE, MatchmakingLayout::Versus);
+  all.emplace(GameDataFilePath::UI_POPUP_PvPNOTIFICATION, MatchmakingLayout::Notification);
+  all.emplace(GameDataFilePath::UI_POPUP_BATTLE_STAGE, BattleStageLayout::Stage);
+  all.emplace(GameDataFilePath::UI_POPUP_ALREADY_WON, BattleStageLayout::AlreadyWon);
+  all.emplace(GameDataFilePath::UI_POPUP_FINISHFIRSTBATTLE, BattleResultLayout::FirstBattle);
 
   // Chat and leaderboards
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,7 +11,6 @@
 
 namespace sonarra {
 
-class SonarraGamePlay;
 class UIPlayerScore;
 struct SongDataModel;
 
@@ -28,7 +28,13 @@ class BattleManager : public RoomReceiver {
   // Null outside a battle.
   static BattleManager* Instance() { return *s_instance; }
 
-  void SetGamePlayController(SonarraGamePlay& controller);
+  // Takes the SonarraGamePlay. The tile game includes the battle, and this way the battle need not include it back.
+  template <class TileGame>
+  void SetGamePlayController(TileGame& controller) {
+    gamePlay = {engine::Bind(controller, [&controller] { controller.StartGame(kFromTheStart); }),
+                engine::Bind(controller, &TileGame::PauseGame)};
+  }
+
   void StartCooldown();
   void DisplayScore(int newScore);
   void FinshBattleOnline();
@@ -38,6 +44,13 @@ class BattleManager : public RoomReceiver {
 
  private:
   friend struct BattleStageLayout;
+
+  static constexpr float kFromTheStart = -1;
+
+  struct GameControls {
+    std::function<void()> start = [] {};
+    std::function<void()> pause = [] {};
+  };
 
   void Awake() override;
   void Start() override;
@@ -62,7 +75,7 @@ class BattleManager : public RoomReceiver {
   UIPlayerScore* localPlayerScore = nullptr;
   UIPlayerScore* otherPlayerScore = nullptr;
   engine::Node* cooldownAnim = nullptr;
-  engine::Ref<SonarraGamePlay> gamePlay;
+  GameControls gamePlay;
   std::deque<PhotonPlayerModel> allPlayerModels;  // the bars point into it
   double nextTimeToUpdateScore = 0;
   bool isWaitingShowResult = false;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "battle/matchmaking/launcher_manager.h"
+#include "battle/photon_player_model.h"
+#include "core/widgets/kit.h"
+
+namespace sonarra {
+
+class BotResultController;
+class UI_PopUp_FinishFirstBattle;
+class UIPlayerFinished;
+class UITextLoading;
+
+// The battle's result scene: it settles the points once, and leads home, to a new opponent or to a re-duel.
+class BattleResultManager : public LauncherManager {
+ public:
+  UIPlayerFinished& UILocalPlayer() const { return *uiLocalPlayer; }
+  // Does nothing until both players have finished, and nothing after its first success.
+  void ShowFinalResult();
+
+  void OnButtonHome();
+  void OnButtonRank();
+  void OnButtonRematch();
+  void OnButtonReduel(bool isInviter);
+
+ private:
+  friend struct BattleResultLayout;
+
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDisconnected(rooms::DisconnectCause cause) override;
+  void OnPlayerLeftRoom(const rooms::Player& player) override;
+  void OnPlayerPropertiesUpdate(const rooms::Player& player, const rooms::PropertyTable& changed) override;
+
+  engine::Routine IEWaitShowAds();
+  void ActionAfterInterstitialAds();
+  engine::Routine IEActionAfterInterstitialAds();
+
+  void SetBattleSongView();
+  void ShowWaiting(bool isWaiting);
+  static void ShowPlayerResult(UIPlayerFinished& panel, const PhotonPlayerModel& player);
+  static std::optional<PhotonPlayerModel> FindOtherPlayerModel();
+  void ShowOtherResult();
+  engine::Routine IEUpdateOtherPlayerScore();
+  void StopPolling();
+  void Settle(int indexResult);
+  void CheckShowFinishFirstBattle(int indexResult, int pointTaked);
+  static void SaveBattleResult(int pointTaked, bool isLocalPlayerWon);
+
+  void LeaveRoom(std::function<void()> afterLeaving);
+  void DropResultAndRematch();
+  void OnOpponentWantsReduel();
+  void DeclineDuel();
+  void ShowReduelFailed();
+  void CloseLobby();
+  void ChangeBattleSong();
+  void LoadNewBattleSong();
+
+  UITextLoading* textLoading = nullptr;
+  engine::Node* titleResult = nullptr;
+  engine::Node* m_titleWin = nullptr;
+  engine::Node* titleLose = nullptr;
+  engine::Node* m_otherPlayerLoaderAnime = nullptr;
+  UIPlayerFinished* uiLocalPlayer = nullptr;
+  UIPlayerFinished* uiOtherPlayer = nullptr;
+  BotResultController* botResultController = nullptr;
+  kit::RowParts uiSongItem;
+
+  bool m_isWaitInterstitialAds = false;
+  std::optional<engine::RoutineHandle> ieUpdateOtherPlayerScore;
+  double updatingTimeOut = 0;
+  bool isWaitingToShowResult = false;
+  bool isInvitingReduel = false;
+  engine::Ref<UI_PopUp_FinishFirstBattle> finishFirstBattle;
+  std::function<void()> onLocalPlayerLeft;  // runs once, at the next disconnect
+};
+
+}  // namespace sonarra

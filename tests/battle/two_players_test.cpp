@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "battle/result/battle_result_manager.h"
+#include "core/config/scene_id.h"
+#include "support/battle.h"
+
+namespace sonarra {
+namespace {
+
+struct TwoPlayers : testing::Test {
+  TwoPlayers() {
+    ann.Link(bob);
+    ann.FindMatch();
+    bob.FindMatch();
+  }
+
+  void Battle(int annScore, int bobScore) {
+    ann.WaitForSong();
+    bob.WaitForSong();
+    EXPECT_EQ(ann.SongID(), bob.SongID());
+    const bool annWins = annScore > bobScore;
+    test::BattlePhone& winner = annWins ? ann : bob;
+    test::BattlePhone& loser = annWins ? bob : ann;
+    ann.Score(annScore);
+    bob.Score(bobScore);
+    ann.WaitFor(std::to_string(bobScore), 0.1);
+    bob.WaitFor(std::to_string(annScore), 0.1);
+
+    winner.Finish(std::max(annScore, bobScore));
+    EXPECT_TRUE(winner.ShowsPart("Updating Score"));
+    loser.Finish(std::min(annScore, bobScore));
+    winner.WaitFor("VICTORY", 1);
+    loser.WaitFor("DEFEAT", 1);
+  }
+
+  test::TestServer server{test::TestServer::Storage::Built};
+  test::BattlePhone ann{test::Duellist(server, 1)};
+  test::BattlePhone bob{test::Duellist(server, 2)};
+};
+
+TEST_F(TwoPlayers, MatchSettleReduelAndPart) {
+  Battle(812, 750);
+  EXPECT_TRUE(ann.Shows(bob.Name()) && bob.Shows(ann.Name()));
+  EXPECT_EQ(ann.Points(), 10);
+  EXPECT_EQ(bob.Points(), 3);
+
+  bob.Tap("Re-Duel");
+  ann.Tap("Agree");
+  Battle(120, 480);
+  EXPECT_EQ(ann.Points(), 13);
+  EXPECT_EQ(bob.Points(), 13);
+
+  ann.Tap("Home");
+  ann.WaitForScene(SceneID::MenuHome, 1);
+  EXPECT_TRUE(ann.Shows("13"));
+  bob.Tap("Re-Duel");
+  EXPECT_TRUE(bob.Shows("Re-Duel Failed"));
+}
+
+TEST_F(TwoPlayers, WhoBothInviteAtOncePlayOneSong) {
+  Battle(30, 20);
+  for (int round = 0; round < 3; ++round) {
+    // No frame between the two presses, as a tap would bring.
+    ann.Find<BattleResultManager>().OnButtonReduel(true);
+    bob.Find<BattleResultManager>().OnButtonReduel(true);
+    Battle(30, 20);
+  }
+}
+
+TEST_F(TwoPlayers, WhoRematchFindEachOtherAgain) {
+  Battle(30, 20);
+  ann.Tap("Rematch");
+  ann.Wait(1);
+  bob.Tap("Rematch");
+  Battle(20, 30);
+  EXPECT_EQ(ann.Battles(), 2);
+}
+
+}  // namespace
+}  // namespace sonarra
