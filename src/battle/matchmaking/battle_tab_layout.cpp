@@ -93,7 +93,8 @@ void BattleTabLayout::Tab(engine::Node& root) {
   kit::RoundButton(screen.Child("Ranking").Right(100, style::kMargin).Top(100, 30), "leaderboard")
       .OnClick(tab, &UI_PopUp_BattleOnline::OnButtonRanking);
 
-  const Box body = screen.Child("Body").CenterX(1000).SpanY(style::kHeaderHeight + 10, kTabBarHeight + 80);
+  const Box body =
+      screen.Child("Body").SpanX(style::kMargin, style::kMargin).SpanY(style::kHeaderHeight + 10, kTabBarHeight + 80);
   body.Add<ui::Column>(ui::StackStyle{.spacing = 32});
   Hero(body.Child("Hero").Flex());
   const Box totals = body.Child("Totals").Height(190);

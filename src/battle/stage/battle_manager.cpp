@@ -18,6 +18,7 @@
 #include "engine/frame_time.h"
 #include "engine/random.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/sound/sound_manager.h"
 
 namespace sonarra {
 
@@ -209,6 +210,9 @@ void BattleManager::OnButtonQuit() {
 void BattleManager::GotoMenuHome() {
   m_isAbandoned = true;
   IsBattleOnline = false;
+  // The run never reaches its own end, which would do this.
+  SoundManager::Instance().ChangeSpeed(1);
+  SoundManager::Instance().StopSong();
   engine::Scenes::Load(SceneID::MenuHome);
 }
 
