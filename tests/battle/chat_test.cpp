@@ -23,16 +23,15 @@ struct Chat : testing::Test, test::Arena, rooms::RoomCallbacks {
 
   // The sentence or the emoji's name; empty while the bubble is hidden.
   std::string Bubble(const char* card) {
-    for (const UITextBox* bubble : engine::Scenes::FindAll<UITextBox>()) {
-      if (bubble->Parent().Name() != card) continue;
-      std::string shown;
-      for (const ui::Text* text : bubble->GetNode().GetAllBelow<ui::Text>()) shown += text->GetText();
-      for (const ui::Image* image : bubble->GetNode().GetAllBelow<ui::Image>()) {
-        if (image->GetSprite()) shown += image->GetSprite().Name();
-      }
-      return shown;
-    }
-    return "";
+    const engine::Node& bubble = *engine::Scenes::Top().Find(card)->Find("Bubble");
+    std::vector<ui::Text*> texts;
+    std::vector<ui::Image*> images;
+    bubble.CollectActive(texts);
+    bubble.CollectActive(images);
+    std::string shown;
+    for (const ui::Text* text : texts) shown += text->GetText();
+    for (const ui::Image* image : images) shown += image->GetSprite() ? image->GetSprite().Name() : "";
+    return shown;
   }
 
   std::vector<std::vector<int>> heard;
