@@ -2,6 +2,8 @@
 
 #include "ads/manager/ads_manager.h"
 #include "ads/manager/max_mrec_full_screen.h"
+#include "battle/chat/chat_layout.h"
+#include "battle/leaderboards/leaderboard_layout.h"
 #include "battle/matchmaking/battle_tab_layout.h"
 #include "battle/matchmaking/matchmaking_layout.h"
 #include "battle/result/battle_result_layout.h"
@@ -32,6 +34,9 @@ Templates AllTemplates() {
   all.emplace(GameDataFilePath::UI_POPUP_FINISHFIRSTBATTLE, BattleResultLayout::FirstBattle);
 
   // Chat and leaderboards
+  all.emplace(GameDataFilePath::UI_POPUP_CHAT, ChatLayout::Menu);
+  all.emplace(GameDataFilePath::UI_POPUP_BATTLE_RANKING, LeaderboardLayout::BattleRanking);
+  all.emplace(GameDataFilePath::UI_POPUP_LEADERBOARD, LeaderboardLayout::AllTime);
 
   return all;
 }

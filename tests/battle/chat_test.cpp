@@ -59,10 +59,17 @@ TEST_F(Chat, APickedMessageShowsOverTheOwnCardAndReachesTheOpponent) {
 TEST_F(Chat, WhatTheOpponentSendsIsCheckedBeforeItIsShown) {
   using Ints = std::vector<int>;
   const std::pair<rooms::Value, const char*> cases[] = {
-      {Ints{0, 2}, "Hello!"},     {Ints{1, 9}, "emoji_10"},      {Ints{1, 10}, "emoji_11"},
-      {Ints{7, 3}, "emoji_4"},    {Ints{1, 20}, ""},             {Ints{1, -1}, ""},
-      {Ints{0, 12}, ""},          {Ints{0, -1}, ""},             {Ints{1}, "Good game!"},
-      {Ints{1, 2, 3}, "Good game!"}, {std::string("hi"), "Good game!"},
+      {Ints{0, 2}, "Hello!"},
+      {Ints{1, 9}, "emoji_10"},
+      {Ints{1, 10}, "emoji_11"},
+      {Ints{7, 3}, "emoji_4"},
+      {Ints{1, 20}, ""},
+      {Ints{1, -1}, ""},
+      {Ints{0, 12}, ""},
+      {Ints{0, -1}, ""},
+      {Ints{1}, "Good game!"},
+      {Ints{1, 2, 3}, "Good game!"},
+      {std::string("hi"), "Good game!"},
   };
   for (const auto& [content, shown] : cases) {
     RivalSays(Ints{0, 0});

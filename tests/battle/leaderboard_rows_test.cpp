@@ -7,8 +7,9 @@ namespace sonarra {
 namespace {
 
 TEST(LeaderboardRow, RanksPastThePageAreRoundedDown) {
-  const std::pair<int, const char*> cases[] = {{-1, "???"},   {0, "0"},      {1, "1"},       {100, "100"},  {101, "100+"},
-                                               {500, "100+"}, {501, "500+"}, {1000, "500+"}, {1001, "1000+"}};
+  const std::pair<int, const char*> cases[] = {{-1, "???"},   {0, "0"},       {1, "1"},
+                                               {100, "100"},  {101, "100+"},  {500, "100+"},
+                                               {501, "500+"}, {1000, "500+"}, {1001, "1000+"}};
   for (const auto& [rank, text] : cases) EXPECT_EQ(UIPopUpLeaderboardUser::ShowRank(rank), text);
 }
 
@@ -42,7 +43,7 @@ TEST(LeaderboardPage, TheOwnRowMovesWithTheScoreThatTheDeviceKnows) {
     int rank;
     bool isListed;
   } cases[] = {
-      {40, 985, 3, true},    {40, 990, 3, true},     {150, 25, 99, true},
+      {40, 985, 3, true},    {40, 990, 3, true},    {150, 25, 99, true},
       {150, 10, 150, false}, {-1, 5000, -1, false}, {0, 5000, 0, false},
   };
   for (const auto& each : cases) {

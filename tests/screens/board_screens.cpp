@@ -11,8 +11,8 @@ namespace {
 
 void FillBoard(const TestServer& server, const std::string& board, int topScore) {
   const std::pair<const char*, const char*> players[] = {
-      {"Mika", "JP"}, {"WWWWWWWWWWWWW", "BR"}, {"Amara", "NG"}, {"Jonas", "DE"},  {"Sofia", "IT"},
-      {"Ravi", "IN"}, {"Noor", ""},            {"Theo", "FR"},  {"Minjun", "KR"}, {"Olivia", "AU"},
+      {"Mika", "JP"}, {"WWWWWWWWWWWWW", "BR"}, {"Amara", "NG"},  {"Jonas", "DE"},  {"Sofia", "IT"}, {"Ravi", "IN"},
+      {"Noor", ""},   {"Theo", "FR"},          {"Minjun", "KR"}, {"Olivia", "AU"},
   };
   int look = 0;
   for (const auto& [name, country] : players) {

@@ -28,9 +28,7 @@ constexpr float kRowRadius = 36;
 constexpr char kStar[] = "UI/star";
 constexpr char kTrophy[] = "UI/trophy";
 
-constexpr Gradient Tinted(std::uint32_t rgb) {
-  return {Color::Hex(rgb), style::kCard, Gradient::Direction::Right};
-}
+constexpr Gradient Tinted(std::uint32_t rgb) { return {Color::Hex(rgb), style::kCard, Gradient::Direction::Right}; }
 
 Box Body(Box screen, float bottom) {
   return screen.Child("Body").SpanX(style::kMargin, style::kMargin).SpanY(style::kHeaderHeight, bottom);

@@ -1,6 +1,7 @@
 #include "battle/result/battle_result_layout.h"
 
 #include "battle/battle_widgets.h"
+#include "battle/chat/chat_layout.h"
 #include "battle/matchmaking/ui_loader_anime.h"
 #include "battle/result/battle_result_manager.h"
 #include "battle/result/bot_result_controller.h"
@@ -57,6 +58,8 @@ void BattleResultLayout::Title(Box box, BattleResultManager& result) {
 void BattleResultLayout::Players(Box box, BattleResultManager& result) {
   result.uiLocalPlayer = &PlayerCard(box.Child("LocalPlayer").Left(kCardWidth));
   result.uiOtherPlayer = &PlayerCard(box.Child("OtherPlayer").Right(kCardWidth));
+  for (UIPlayerFinished* card : {result.uiLocalPlayer, result.uiOtherPlayer})
+    card->textBox = &ChatLayout::Bubble(*card);
   VersusDisc(box.Child("Versus").CenterX(124).CenterY(124, 80));
 
   const Box loader =
@@ -104,6 +107,7 @@ void BattleResultLayout::Actions(Box box, BattleResultManager& result) {
   row.Add<ui::Row>(ui::StackStyle{.spacing = 64, .align = ui::Align::Center});
   kit::RoundButton(row.Child("Home").Width(kRound), "home").OnClick(result, &BattleResultManager::OnButtonHome);
   kit::RoundButton(row.Child("Rank").Width(kRound), "leaderboard").OnClick(result, &BattleResultManager::OnButtonRank);
+  kit::RoundButton(row.Child("Chat").Width(kRound), "chat").OnClick(result, &BattleResultManager::OnButtonChat);
 }
 
 void BattleResultLayout::FirstBattle(engine::Node& root) {

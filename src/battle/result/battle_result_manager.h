@@ -26,6 +26,13 @@ class BattleResultManager : public LauncherManager {
   void OnButtonRematch();
   void OnButtonReduel(bool isInviter);
 
+  // The quick chat: chat/battle_result_manager_chat.cpp.
+  void OnButtonChat();
+  // Shows it over the own card, and sends it if an opponent is there to read it.
+  void SendMessage(int msgType, int msgIndex);
+  static constexpr rooms::RaiseEventOptions raiseEventOptions{rooms::ReceiverGroup::Others};
+  static constexpr rooms::SendOptions sendOptions{.Reliability = true};
+
  private:
   friend struct BattleResultLayout;
 
@@ -34,6 +41,7 @@ class BattleResultManager : public LauncherManager {
   void OnDisconnected(rooms::DisconnectCause cause) override;
   void OnPlayerLeftRoom(const rooms::Player& player) override;
   void OnPlayerPropertiesUpdate(const rooms::Player& player, const rooms::PropertyTable& changed) override;
+  void OnEvent(std::uint8_t code, const rooms::Value& content) override;
 
   engine::Routine IEWaitShowAds();
   void ActionAfterInterstitialAds();
