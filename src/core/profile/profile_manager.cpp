@@ -52,8 +52,12 @@ void ProfileManager::CreateNewUserData() {
 }
 
 void ProfileManager::SaveLocalUserData(bool forceSave) {
+  // Until then UserData is blank, and must not replace the file.
+  if (!m_isInit) return;
   ++m_requestCount;
   m_isWriteOwed = true;
+  // There may never be another frame.
+  if (engine::App::Current().IsPaused() || engine::App::Current().IsQuitting()) return WriteWhatIsOwed();
   const bool isInRun = ZBSceneManager::Instance().CurrentSceneSave() == SceneID::MainGame;
   if ((isInRun && !forceSave) || engine::Time::Now() - m_lastTimeSave < MIN_TIME_SAVE) {
     m_droppedRequest = forceSave || m_droppedRequest.value_or(false);
@@ -88,7 +92,7 @@ void ProfileManager::OnApplicationPause(bool paused) {
 }
 
 void ProfileManager::WriteWhatIsOwed() {
-  for (int attempt = 0; attempt < kWriteAttempts && m_isInit && m_isWriteOwed; ++attempt) {
+  for (int attempt = 0; attempt < kWriteAttempts && m_isWriteOwed; ++attempt) {
     m_isWriteOwed = !SaveFile::Save(kFile, engine::ToJson(UserData), ZBGameConfig::SaveSetting());
   }
 }

@@ -110,6 +110,7 @@ class SoundManager : public SingletonMono<SoundManager> {
   engine::AudioSource m_audioSource;
   // What an answer that arrives must still be about, or it has been overtaken.
   int m_wantedSongID = -1;
+  int m_loadCount = 0;
   int m_decodeCount = 0;
   Then m_whenReady = Then::Wait;
   int m_clipSongID = -1;

@@ -40,6 +40,7 @@ void SoundManager::LoadSongMode(const SongRef& songData, Progress onDownloadProg
 }
 
 void SoundManager::LoadSong(const SongRef& songData, Progress onDownloadProgress) {
+  ++m_loadCount;
   m_isLoadSongDataSuccess = m_isLoadSongMp3Success = false;
   if (!songData || !StorageManager::IsPlainName(songData->SongNameDownload)) return FailLoad();
   LoadSongMp3(songData, std::move(onDownloadProgress), true);
@@ -131,9 +132,10 @@ void SoundManager::LoadSongData(const SongRef& songData) {
   if (Files::Exists(file)) return AdoptSongData(ReadCachedLevel(file), file);
 
   ++m_levelDownloads;
-  const auto ended = [this, songData, file](bool succeeded) {
+  const auto ended = [this, songData, file, load = m_loadCount](bool succeeded) {
     --m_levelDownloads;
-    if (songData->ID == m_wantedSongID) succeeded ? AdoptSongData(ReadCachedLevel(file), file) : FailLoad();
+    if (load != m_loadCount || songData->ID != m_wantedSongID) return;
+    succeeded ? AdoptSongData(ReadCachedLevel(file), file) : FailLoad();
   };
   StorageManager::Instance().DownloadFile(
       file, {.downloadSuccess = [ended] { ended(true); }, .downloadFailed = [ended] { ended(false); }});
