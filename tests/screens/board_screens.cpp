@@ -1,6 +1,9 @@
 #include "backend/constants.h"
 #include "battle/pvp_constant.h"
+#include "core/config/game_data_file_path.h"
 #include "core/config/scene_id.h"
+#include "core/widgets/kit.h"
+#include "engine/scene/template.h"
 #include "screens/screens.h"
 #include "support/battle.h"
 #include "support/boards.h"
@@ -23,7 +26,8 @@ void FillBoard(const TestServer& server, const std::string& board, int topScore)
 
 void OpenRankTab(Phone& phone) {
   phone.WaitForScene(sonarra::SceneID::MenuHome);
-  phone.Tap("LeaderBoard");
+  engine::Template::Load(sonarra::GameDataFilePath::UI_POPUP_LEADERBOARD)
+      .Instantiate(sonarra::kit::Stage(engine::Scenes::Root()));
   phone.Wait(1);
 }
 
@@ -32,7 +36,7 @@ void OpenRankTab(Phone& phone) {
 TEST(Boards, AllTime) {
   TestServer server{TestServer::Storage::Built};
   FillBoard(server, sonarra::Constants::LeaderboardAllTimeID, 78);
-  Phone phone{ForScreens(Duellist(server, "Robin"))};
+  Phone phone{ForScreens(Duellist(server, 1))};
   OpenRankTab(phone);
   Shoot(phone, "rank");
 }

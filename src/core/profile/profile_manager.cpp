@@ -80,8 +80,9 @@ engine::Routine ProfileManager::IESaveLocalData() {
     const unsigned requestsServed = m_requestCount;
     engine::Future<bool> written;
     SaveFile::SaveInBackground(kFile, engine::ToJson(UserData), ZBGameConfig::SaveSetting(),
-                               [written](bool succeeded) { written.SetResult(succeeded); });
-    if (!co_await written) continue;
+                               [written](bool saved) { written.SetResult(saved); });
+    const bool succeeded = co_await written;
+    if (!succeeded) continue;
     if (requestsServed == m_requestCount) m_isWriteOwed = false;
     break;
   }

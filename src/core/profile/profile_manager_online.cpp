@@ -67,8 +67,11 @@ void ProfileManager::Nakama_FetchProfile() {
 }
 
 engine::Task<> ProfileManager::Nakama_AwaitFetchProfile() {
-  if (!co_await ComesInTime(HasSession)) co_return;
-  if (co_await ComesInTime(HasAccount)) Nakama_FetchProfileAvatarAndFrame();
+  // Named, since g++ 12 miscompiles a coroutine whose only co_await is inside a condition.
+  const bool hasSession = co_await ComesInTime(HasSession);
+  if (!hasSession) co_return;
+  const bool hasAccount = co_await ComesInTime(HasAccount);
+  if (hasAccount) Nakama_FetchProfileAvatarAndFrame();
 }
 
 void ProfileManager::Nakama_FetchProfileAvatarAndFrame() const {
