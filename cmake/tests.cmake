@@ -36,6 +36,7 @@ set_tests_properties(MusicTools PROPERTIES LABELS content TIMEOUT ${SONARRA_TEST
 
 if(TARGET platform_tests)
   target_link_libraries(platform_tests PRIVATE PkgConfig::Desktop)
+  add_dependencies(platform_tests sonarra)
 endif()
 
 add_test(NAME ArtTools COMMAND ${SONARRA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/pipeline_test.py)

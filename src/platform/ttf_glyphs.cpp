@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "engine/data/text.h"
@@ -17,6 +18,10 @@ using Font = Handle<TTF_Font, TTF_CloseFont>;
 
 // SDL_ttf measures in whole pixels; at this size that is as fine as the font's own grid.
 constexpr int kMeasuringSize = 1000;
+constexpr int kRoundingError = 2;
+constexpr char32_t kNoLigature = 0x200C;
+// From the combining marks on, the shaper may join or reorder a pair, and its width no longer tells the kerning.
+constexpr char32_t kFirstShaped = 0x0300;
 constexpr int kBytesPerPixel = 4;
 
 Font OpenUnhinted(const std::string& file) {
@@ -25,11 +30,22 @@ Font OpenUnhinted(const std::string& file) {
   return font;
 }
 
-int WidthOf(TTF_Font* font, const std::string& text, bool kerned) {
+// From where the pen starts to the right edge of the shaped text.
+int ExtentOf(TTF_Font* font, std::u32string_view text) {
   int width = 0;
-  TTF_SetFontKerning(font, kerned);
-  TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
-  return width;
+  int left = 0;
+  TTF_SizeUTF8(font, engine::text::Encode(text).c_str(), &width, nullptr);
+  TTF_GlyphMetrics32(font, text.front(), &left, nullptr, nullptr, nullptr, nullptr);
+  return width + std::min(0, left);
+}
+
+// SDL_ttf's own kerning query misses OpenType pair tables, so this asks where its shaper puts the second character.
+int MeasureKerning(TTF_Font* font, char32_t before, char32_t after) {
+  int advance = 0;
+  TTF_GlyphMetrics32(font, before, nullptr, nullptr, nullptr, nullptr, &advance);
+  const int shift =
+      ExtentOf(font, std::u32string{before, kNoLigature, after}) - advance - ExtentOf(font, std::u32string{after});
+  return std::abs(shift) <= kRoundingError ? 0 : shift;
 }
 
 std::uint8_t Coverage(const SDL_Surface& surface, int x, int y) {
@@ -100,14 +116,10 @@ std::optional<float> TtfGlyphs::Advance(int font, char32_t character) {
 }
 
 float TtfGlyphs::Kerning(int font, char32_t before, char32_t after) {
+  if (std::max(before, after) >= kFirstShaped) return 0;
   Face& face = *m_faces.at(font);
   const auto [entry, isNew] = face.kerning.try_emplace({before, after});
-  if (isNew) {
-    // SDL_ttf's own kerning query misses OpenType pair tables, which only its shaper reads.
-    const std::string pair = engine::text::Encode(before) + engine::text::Encode(after);
-    const int shift = WidthOf(face.measuring.get(), pair, true) - WidthOf(face.measuring.get(), pair, false);
-    entry->second = static_cast<float>(shift) / kMeasuringSize;
-  }
+  if (isNew) entry->second = static_cast<float>(MeasureKerning(face.measuring.get(), before, after)) / kMeasuringSize;
   return entry->second;
 }
 
