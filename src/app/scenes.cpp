@@ -6,6 +6,8 @@
 #include "battle/result/battle_result_layout.h"
 #include "core/boot/loading_layout.h"
 #include "core/boot/splash_layout.h"
+#include "core/boot/zb_core_force_update.h"
+#include "core/boot/zb_deeplink_manager.h"
 #include "core/boot/zb_scene_manager.h"
 #include "core/config/zb_game_config.h"
 #include "core/events/singleton_mono.h"
@@ -16,10 +18,12 @@ namespace {
 
 // The first scene also holds the managers that must start by themselves. They wake in this order.
 void BuildSplash(engine::Node& scene) {
+  ZBCoreForceUpdate::Init();
   AddManager<ZBGameConfig>(scene);
   AddManager<ZBSceneManager>(scene);
   AddManager<FirebaseManager>(scene);
   AddManager<ZB_MMPManager>(scene);
+  AddManager<ZBDeeplinkManager>(scene);
   UIFixNotchManager::AddTo(scene);
   scene.AddChild(Constants::SingletonName).Add<NakamaManager>();
 

@@ -8,6 +8,8 @@
 #include "battle/matchmaking/matchmaking_layout.h"
 #include "battle/result/battle_result_layout.h"
 #include "battle/stage/battle_stage_layout.h"
+#include "core/boot/update_layout.h"
+#include "core/boot/zb_core_force_update.h"
 #include "core/config/game_data_file_path.h"
 
 namespace sonarra {
@@ -20,7 +22,9 @@ Templates AllTemplates() {
 
   // Profile, search, albums and the shop
 
-  // Seasons and holidays
+  // Updates
+  all.emplace(ZBCoreForceUpdate::GAME_POPUP_PATH, UpdateLayout::ForceUpdate);
+  all.emplace(GameDataFilePath::UI_POPUP_UPDATE_GAME, UpdateLayout::UpdateGame);
 
   // Battle
   all.emplace(GameDataFilePath::UI_POPUP_BATTLE_ONLINE, BattleTabLayout::Tab);

@@ -9,6 +9,7 @@
 #include "engine/device.h"
 #include "engine/input/input.h"
 #include "gameplay/sound/sound_manager.h"
+#include "home/achievements/achievement_manager.h"
 
 namespace sonarra {
 
@@ -92,7 +93,10 @@ void GameManager::ListenLastSong() {
   sound.PlaySongListen();
 }
 
-void GameManager::ReloadGame() { ZBSceneManager::Instance().LoadScene(SceneID::MenuHome, {}, true); }
+void GameManager::ReloadGame() {
+  AchievementManager::Instance().Initialize();
+  ZBSceneManager::Instance().LoadScene(SceneID::MenuHome, {}, true);
+}
 
 bool GameManager::IsConnectionOnline() { return engine::GetDevice().IsReachable(); }
 

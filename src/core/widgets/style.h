@@ -61,6 +61,7 @@ inline constexpr int kScreen = 100;
 inline constexpr int kPopups = 200;
 inline constexpr int kOverlay = 300;
 inline constexpr int kBanner = 400;
+inline constexpr int kUpdate = 450;
 inline constexpr int kSystem = 500;
 }  // namespace layer
 
