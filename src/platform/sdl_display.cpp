@@ -11,6 +11,11 @@
 #include "platform/images.h"
 #include "platform/startup_error.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the OpenGL driver loaded to the end. Unloaded, whatever its globals point to would be reported as our leak.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace platform {
 namespace {
 
