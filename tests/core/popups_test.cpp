@@ -44,7 +44,8 @@ TEST_F(PopUps, AreReusedByNameAndDimTheScreenUntilTheLastIsClosed) {
 }
 
 TEST(PopUpScale, ShrinksOnlyOnAStubbyScreen) {
-  for (const auto& [size, scale] : {std::pair{engine::Vec2i{1080, 1920}, 1.0f}, {{1080, 2400}, 1}, {{1536, 2048}, 0.75f}}) {
+  for (const auto& [size, scale] :
+       {std::pair{engine::Vec2i{1080, 1920}, 1.0f}, {{1080, 2400}, 1}, {{1536, 2048}, 0.75f}}) {
     test::BareGame phone{test::Profile::AfterTutorial({}, {.size = size})};
     EXPECT_FLOAT_EQ(UIPopUpManager::Instance()->CreatePopUp(Counting("Any"), {.keepScale = false}).Scale().x, scale);
   }

@@ -72,7 +72,7 @@ TEST_F(ProfileSaving, SurvivesARestartRightAfterAChange) {
 TEST_F(ProfileSaving, RequestsCloseTogetherShareOneDelayedWrite) {
   Profile().SetCoin(1);
   phone.Wait(0.1);
-  Profile().CurrencyCoinEarn(1, "test");
+  Profile().CurrencyCoinEarn(1, "test", 0);
   EXPECT_EQ(StoredCoins(), 0);
   phone.Wait(0.15);
   EXPECT_EQ(StoredCoins(), 2);
@@ -85,7 +85,7 @@ TEST_F(ProfileSaving, RequestsCloseTogetherShareOneDelayedWrite) {
 
 TEST_F(ProfileSaving, DuringARunOnlyAForcedRequestWritesAndTheRestFollowAfterIt) {
   phone.Enter(SceneID::MainGame);
-  Profile().CurrencyCoinEarn(5, "test");
+  Profile().CurrencyCoinEarn(5, "test", 0);
   phone.Wait(0.5);
   EXPECT_EQ(StoredCoins(), 5);
   Profile().SetCoin(6);
@@ -179,7 +179,8 @@ TEST(KilledWhileSaving, LeavesAWholeProfile) {
     Files::Write(kFile, bytes);
     const auto stored = StoredProfile();
     ASSERT_TRUE(stored);
-    EXPECT_TRUE(stored->AchievementUserValue == std::string(kPadding, static_cast<char>('a' + (stored->Coin - 1) % 26)));
+    EXPECT_TRUE(stored->AchievementUserValue ==
+                std::string(kPadding, static_cast<char>('a' + (stored->Coin - 1) % 26)));
   }
 }
 

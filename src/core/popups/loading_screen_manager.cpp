@@ -57,7 +57,7 @@ void UILoadingScreenBreakAds::Show(std::function<void()> onClose, float timeCoun
   m_timeCountdown = timeCountdownShow + TIME_AUTO_CLOSE;
   m_hasCountdownShow = timeCountdownShow > 0;
   m_groupCountdownClose->SetActive(!m_hasCountdownShow && isDisplayTimeClose);
-  if (!m_hasCountdownShow && !isDisplayTimeClose) m_txtAdsBreak->SetText(DES_AD_BREAK);
+  if (!m_hasCountdownShow) m_txtAdsBreak->SetText(DES_AD_BREAK);
   ShowCountdowns();
 }
 
