@@ -38,17 +38,32 @@ struct TwoPlayers : testing::Test {
   test::BattlePhone bob{test::Duellist(server, 2)};
 };
 
-TEST_F(TwoPlayers, MatchSettleReduelAndPart) {
+TEST_F(TwoPlayers, MatchSettleChatReduelAndFindThemselvesOnTheBoard) {
   Battle(812, 750);
   EXPECT_TRUE(ann.Shows(bob.Name()) && bob.Shows(ann.Name()));
   EXPECT_EQ(ann.Points(), 10);
   EXPECT_EQ(bob.Points(), 3);
+
+  bob.Tap("Chat");
+  bob.Tap("Well played!");
+  ann.WaitFor("Well played!", 1);
 
   bob.Tap("Re-Duel");
   ann.Tap("Agree");
   Battle(120, 480);
   EXPECT_EQ(ann.Points(), 13);
   EXPECT_EQ(bob.Points(), 13);
+
+  constexpr int kBoardNameLength = 12;
+  const std::string annOnBoard = ann.Name().substr(0, kBoardNameLength);
+  const std::string bobOnBoard = bob.Name().substr(0, kBoardNameLength);
+  for (test::BattlePhone* phone : {&ann, &bob}) {
+    phone->Tap("Rank");
+    phone->WaitFor(annOnBoard, 6);
+    phone->WaitFor(bobOnBoard, 1);
+    EXPECT_GE(std::ranges::count(phone->Texts(), "13"), 2);
+    phone->Tap("Back");
+  }
 
   ann.Tap("Home");
   ann.WaitForScene(SceneID::MenuHome, 1);
