@@ -12,6 +12,7 @@
 #include "core/config/zb_game_config.h"
 #include "core/events/singleton_mono.h"
 #include "core/widgets/safe_area.h"
+#include "home/shell/home_layout.h"
 
 namespace sonarra {
 namespace {
@@ -38,7 +39,7 @@ std::vector<engine::SceneDefinition> AllScenes() {
 
   scenes[1] = {"LoadingScene", LoadingLayout::Build};
 
-  scenes[2].name = "MenuHome";
+  scenes[2] = {"MenuHome", HomeLayout::Build, {"UI/ground", "UI/star"}};
 
   scenes[3].name = "MainGame";
 

@@ -11,6 +11,7 @@
 #include "core/boot/update_layout.h"
 #include "core/boot/zb_core_force_update.h"
 #include "core/config/game_data_file_path.h"
+#include "home/shell/ui_pop_up_rate_us.h"
 
 namespace sonarra {
 
@@ -19,6 +20,7 @@ Templates AllTemplates() {
   all.emplace(AdsManager::PATH_MREC_FULLSCREEN, MAXMRecFullScreen::Build);
 
   // Home and rewards
+  all.emplace(GameDataFilePath::UI_POPUP_RATE_US, UIPopUpRateUs::Build);
 
   // Profile, search, albums and the shop
 

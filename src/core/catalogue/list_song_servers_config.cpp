@@ -29,9 +29,11 @@ int ListSongServersConfig::PositionOf(int songID) const {
 }
 
 int ListSongServersConfig::GetPriceOfSong(int songID) const {
-  const int position = PositionOf(songID);
-  return position >= 0 && position < std::ssize(priceOfSongByOrder) ? priceOfSongByOrder[position]
-                                                                    : kPriceBeyondTheTable;
+  // Every locked row asks as it scrolls in, so only the songs that the table covers are searched.
+  for (std::size_t i = 0; i < std::min(ListSong.size(), priceOfSongByOrder.size()); ++i) {
+    if (ListSong[i]->ID == songID) return priceOfSongByOrder[i];
+  }
+  return kPriceBeyondTheTable;
 }
 
 SongRef ListSongServersConfig::GetSongData(int songID) const {

@@ -1,6 +1,5 @@
 #include "home/shell/home_layout.h"
 
-
 #include "ads/manager/ui_banner_auto_resize.h"
 #include "core/config/game_config.h"
 #include "core/popups/ui_pop_up_manager.h"
@@ -43,7 +42,8 @@ void Cat(Box box) {
   ui::Image& face = kit::Picture(box.Pivot(0.5f, 0.1f));
   auto& animator = box.Add<engine::Animator>();
   animator.AddSkin("", {{face, Sprite::Load("UI/cat")}});
-  animator.AddClip("Sway", {true, {{box.GetNode(), engine::AnimationCurve::Property::Rotation, {{0, -8}, {0.8f, 8}, {1.6f, -8}}}}});
+  animator.AddClip(
+      "Sway", {true, {{box.GetNode(), engine::AnimationCurve::Property::Rotation, {{0, -8}, {0.8f, 8}, {1.6f, -8}}}}});
   animator.SetDefaultClip("Sway");
   box.Add<UICatAnimation>();
 }
@@ -71,7 +71,9 @@ void HomeLayout::Player(Box box, UIUserInformation& user) {
   const Box dot = avatar.Child("NewItem").Right(36, 2).Top(36, 2);
   kit::Badge(dot);
   user.m_avatarNoti = &dot.GetNode();
-  avatar.Add<ui::Button>().OnClick(avatar.Add<ButtonAnimation>(), &ButtonAnimation::OnClick).OnClick(user, &UIUserInformation::OnButtonAvatar);
+  avatar.Add<ui::Button>()
+      .OnClick(avatar.Add<ButtonAnimation>(), &ButtonAnimation::OnClick)
+      .OnClick(user, &UIUserInformation::OnButtonAvatar);
   box.Add<UIHomeTweenTarget>(&avatar.GetNode());
 
   const Box lines = box.Child("Lines").SpanX(168, 0);
@@ -82,7 +84,8 @@ void HomeLayout::Player(Box box, UIUserInformation& user) {
   kit::Label(level.Child("Lv").Width(0), "Lv", small).FitWidth();
   user.m_txtLevel = &kit::Label(level.Child("Number").Width(0), "", small).FitWidth();
   user.m_imgLevelProgress = &kit::ProgressBar(level.Child("Progress").Center(136, 18));
-  user.m_txtLevelProgress = &kit::Label(level.Child("Stars").Width(0), "", small.Size(28).Tint(style::kCyan)).FitWidth();
+  user.m_txtLevelProgress =
+      &kit::Label(level.Child("Stars").Width(0), "", small.Size(28).Tint(style::kCyan)).FitWidth();
 }
 
 void HomeLayout::UserStrip(Box strip, Box tools) {
@@ -91,7 +94,9 @@ void HomeLayout::UserStrip(Box strip, Box tools) {
   user.m_txtStar = &kit::Counter(strip.Child("Stars").Right(160, 374).CenterY(80), "UI/star");
   user.m_textCup = &kit::Counter(strip.Child("Crowns").Right(152, 212).CenterY(80), "UI/crown");
   user.m_txtCoin = &kit::Counter(strip.Child("Coins").Right(202).CenterY(80), "UI/coin");
-  user.m_btnGMTool = &kit::RoundButton(tools.Child("Debug").Left(96, 16).Bottom(96, 24), "bug_report", kit::Tone::Gold).OnClick(user, &UIUserInformation::OnButtonGMTool).GetNode();
+  user.m_btnGMTool = &kit::RoundButton(tools.Child("Debug").Left(96, 16).Bottom(96, 24), "bug_report", kit::Tone::Gold)
+                          .OnClick(user, &UIUserInformation::OnButtonGMTool)
+                          .GetNode();
 }
 
 UISongInfo& HomeLayout::FeaturedCard(Box card) {
@@ -101,14 +106,23 @@ UISongInfo& HomeLayout::FeaturedCard(Box card) {
   auto& info = kit::Card(card, kit::CardKind::Featured).Add<UISongInfo>();
   info._songImg = &kit::Picture(card.Child("Cover").Left(kCover, kPadding).CenterY(kCover));
   const Box lines = card.Child("Lines").SpanX(kCover + 2 * kPadding + 4, kPadding).SpanY(kPadding, kPadding - 4);
-  info._hitOfTheWeek = &kit::Label(lines.Child("Badge").Top(40).Hidden(), "HIT OF THE WEEK", style::kCaption.Left().Tint(style::kGold.from)).GetNode();
+  info._hitOfTheWeek = &kit::Label(lines.Child("Badge").Top(40).Hidden(), "HIT OF THE WEEK",
+                                   style::kCaption.Left().Tint(style::kGold.from))
+                            .GetNode();
   const Box title = lines.Child("Title").Top(76, 38);
   info._nameStill = &kit::Label(title.Child("Name"), "", kName);
   info._nameSong = &TextSlide::Build(title.Child("Marquee"), kName);
-  info._nameAuthor = &kit::Label(lines.Child("Author").Top(46, 114), "", style::kQuiet.Size(34).Left().Tint(style::kText.WithAlpha(0.8f)));
-  const auto action = [&](const char* name) { return lines.Child(name).Right(244).Bottom(style::kSmallButtonHeight).Hidden(); };
-  info._btnPlay = &kit::Button(action("PlayFeatured"), kit::Tone::Go, "Play", "play_arrow").OnClick(info, &UISongInfo::OnBtnPlaySong).GetNode();
-  info._btnPlayAds = &kit::Button(action("UnlockFeatured"), kit::Tone::Ad, "Free", "video_library").OnClick(info, &UISongInfo::OnBtnPlaySongAds).GetNode();
+  info._nameAuthor = &kit::Label(lines.Child("Author").Top(46, 114), "",
+                                 style::kQuiet.Size(34).Left().Tint(style::kText.WithAlpha(0.8f)));
+  const auto action = [&](const char* name) {
+    return lines.Child(name).Right(244).Bottom(style::kSmallButtonHeight).Hidden();
+  };
+  info._btnPlay = &kit::Button(action("PlayFeatured"), kit::Tone::Go, "Play", "play_arrow")
+                       .OnClick(info, &UISongInfo::OnBtnPlaySong)
+                       .GetNode();
+  info._btnPlayAds = &kit::Button(action("UnlockFeatured"), kit::Tone::Ad, "Free", "video_library")
+                          .OnClick(info, &UISongInfo::OnBtnPlaySongAds)
+                          .GetNode();
   Cat(lines.Child("Cat").Left(84).Bottom(84, 4));
   return info;
 }
@@ -151,7 +165,8 @@ UIHomeNavigationBar& HomeLayout::Bar(Box box) {
   bar.m_selectedRect = &highlight.GetNode();
   // Its lower corners are cut off, so that it stands on the bar's edge.
   kit::Panel(highlight.Child("Cut").SpanY(-30, 0).Clip().Child("Face").SpanY(0, -style::kCardRadius), style::kFeatured);
-  bar.m_shortDetail = &box.Add<UIImageBlender>(highlight.Child("ShortDetail").CenterX(200).Bottom(20, 8).Add<ui::Image>());
+  bar.m_shortDetail =
+      &box.Add<UIImageBlender>(highlight.Child("ShortDetail").CenterX(200).Bottom(20, 8).Add<ui::Image>());
 
   const Box items = box.Child("Tabs");
   items.Add<ui::Row>(kRow);
@@ -165,7 +180,8 @@ UIHomeNavigationBar& HomeLayout::Bar(Box box) {
 void HomeLayout::Navigation(Box board, UIMenuHomeController& home) {
   const Box navigation = board.Child("Navigation");
   home.m_boardNavigation = &navigation.GetNode();
-  home.m_tabController = &navigation.Add<UIHomeTabController>(navigation.Child("Panels").SpanY(0, kBarHeight).GetNode());
+  home.m_tabController =
+      &navigation.Add<UIHomeTabController>(navigation.Child("Panels").SpanY(0, kBarHeight).GetNode());
   home.m_navigationBar = &Bar(navigation.Child("TabBar").Bottom(kBarHeight));
   board.Add<NavigationOpener>([&home] {
     home.m_tabController->Setup(true);

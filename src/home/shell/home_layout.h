@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/ui/box.h"
 
 namespace sonarra {

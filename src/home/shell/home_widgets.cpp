@@ -1,6 +1,5 @@
 #include "home/shell/home_widgets.h"
 
-
 #include "engine/data/log.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tween.h"
@@ -55,11 +54,12 @@ void UIImageBlender::ChangeSprite(engine::Sprite sprite) {
 
 void UIImageBlender::CrossFade(engine::Sprite sprite) {
   engine::Node& node = image.GetNode();
-  tween::Value(node, 0, 1, BLEND_DURATION, [this, sprite](float factor) { image.SetBlend(sprite, factor); })
-      .OnComplete([this, sprite] {
-        image.SetSprite(sprite);
-        image.SetBlend({}, 0);
-      });
+  tween::Value(node, 0, 1, BLEND_DURATION, [this, sprite](float factor) {
+    image.SetBlend(sprite, factor);
+  }).OnComplete([this, sprite] {
+    image.SetSprite(sprite);
+    image.SetBlend({}, 0);
+  });
   if (isResizeable && node.SizeDelta() != sprite.Size()) tween::SizeDelta(node, sprite.Size(), BLEND_DURATION);
 }
 

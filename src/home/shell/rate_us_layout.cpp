@@ -19,9 +19,12 @@ void UIPopUpRateUs::Build(engine::Node& root) {
     star.Add<ui::Button>(0.85f).OnClick(popUp, [&popUp, stars] { popUp.OnButtonStar(stars); });
   }
   kit::Label(body.Child("Or").Top(48, 280), "Or tell us what could be better", style::kQuiet);
-  kit::Field(body.Child("Feedback").Top(112, 346), "Your feedback", "edit").onValueChanged.Connect(popUp, &UIPopUpRateUs::OnReviewChanged);
-  kit::Button(body.Child("Submit").CenterX(460).Top(style::kButtonHeight, 500), kit::Tone::Go, "Submit").OnClick(popUp, &UIPopUpRateUs::OnButtonSubmit);
-  kit::TextButton(body.Child("Never").CenterX(460).Bottom(style::kSmallButtonHeight), "Don't ask again").OnClick(popUp, &UIPopUpRateUs::OnButtonNever);
+  kit::Field(body.Child("Feedback").Top(112, 346), "Your feedback", "edit")
+      .onValueChanged.Connect(popUp, &UIPopUpRateUs::OnReviewChanged);
+  kit::Button(body.Child("Submit").CenterX(460).Top(style::kButtonHeight, 500), kit::Tone::Go, "Submit")
+      .OnClick(popUp, &UIPopUpRateUs::OnButtonSubmit);
+  kit::TextButton(body.Child("Never").CenterX(460).Bottom(style::kSmallButtonHeight), "Don't ask again")
+      .OnClick(popUp, &UIPopUpRateUs::OnButtonNever);
 }
 
 }  // namespace sonarra

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/tween/ease.h"
 
 namespace sonarra {

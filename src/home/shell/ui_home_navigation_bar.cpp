@@ -1,6 +1,5 @@
 #include "home/shell/ui_home_navigation_bar.h"
 
-
 #include "core/config/game_config.h"
 #include "core/events/event_dispatcher.h"
 #include "core/widgets/kit.h"
@@ -42,9 +41,13 @@ void UIHomeNavigationBarItem::SetSelected(bool isSelected, Vec2 size, float dura
 
 void UIHomeNavigationBarItem::OnClickTab() { homeController->OnSelectTab(tab); }
 
-void UIHomeNavigationBar::OnEnable() { RegisterListener(*this, TonkaraEventID::On_Changed_HomeTheme, &UIHomeNavigationBar::OnChangedHomeTheme); }
+void UIHomeNavigationBar::OnEnable() {
+  RegisterListener(*this, TonkaraEventID::On_Changed_HomeTheme, &UIHomeNavigationBar::OnChangedHomeTheme);
+}
 
-void UIHomeNavigationBar::OnDisable() { RemoveListener(*this, TonkaraEventID::On_Changed_HomeTheme, &UIHomeNavigationBar::OnChangedHomeTheme); }
+void UIHomeNavigationBar::OnDisable() {
+  RemoveListener(*this, TonkaraEventID::On_Changed_HomeTheme, &UIHomeNavigationBar::OnChangedHomeTheme);
+}
 
 void UIHomeNavigationBar::Setup(UIMenuHomeController& homeController, const std::vector<HomeTabInfo>& tabInfos) {
   const float others = tabInfos.size() - 1.0f;
@@ -56,7 +59,8 @@ void UIHomeNavigationBar::Setup(UIMenuHomeController& homeController, const std:
     const bool isUsed = i < tabInfos.size();
     m_uiNavs[i]->SetActive(isUsed);
     m_rectIcons[i]->SetActive(isUsed);
-    if (isUsed) m_uiNavs[i]->Setup(homeController, tabInfos[i], GetTabIcon(tabInfos[i].Tab), *m_rectIcons[i], m_normalSize);
+    if (isUsed)
+      m_uiNavs[i]->Setup(homeController, tabInfos[i], GetTabIcon(tabInfos[i].Tab), *m_rectIcons[i], m_normalSize);
   }
 
   const ThemeBlendModel* skin = BlendTextureDatabase::Instance().GetTheme(0);
@@ -71,7 +75,8 @@ void UIHomeNavigationBar::OnChangedHomeTheme() {
   if (!skin) return;
   m_longDetail->ChangeSprite(skin->longNavDetail);
   m_shortDetail->ChangeSprite(skin->shortNavDetail);
-  for (const UIHomeNavigationBarItem* item : m_uiNavs) tween::Tint(item->TxtTabName(), skin->tabColor, UIImageBlender::BLEND_DURATION);
+  for (const UIHomeNavigationBarItem* item : m_uiNavs)
+    tween::Tint(item->TxtTabName(), skin->tabColor, UIImageBlender::BLEND_DURATION);
 }
 
 void UIHomeNavigationBar::SelectTab(int currentIndex, int newIndex) {

@@ -1,6 +1,5 @@
 #include "home/shell/ui_home_tab_controller.h"
 
-
 #include "battle/matchmaking/launcher_manager.h"
 #include "core/config/game_config.h"
 #include "core/config/game_data_file_path.h"

@@ -1,6 +1,5 @@
 #include "home/shell/ui_menu_home_controller.h"
 
-
 #include "ads/analytics/tracking_manager.h"
 #include "ads/manager/ads_manager.h"
 #include "battle/matchmaking/launcher_manager.h"
@@ -46,7 +45,8 @@ void UIMenuHomeController::OnSelectTab(HomeTab tab) {
 
 void UIMenuHomeController::ShowMatchingFailed() {
   const engine::Node* panel = m_tabController->CurrentRect();
-  if (auto* lobby = panel ? panel->Get<LauncherManager>() : nullptr) lobby->ShowMatchingFailed(TrackingEventName::SERVER_CANT_JOIN);
+  if (auto* lobby = panel ? panel->Get<LauncherManager>() : nullptr)
+    lobby->ShowMatchingFailed(TrackingEventName::SERVER_CANT_JOIN);
 }
 
 }  // namespace sonarra

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/app.h"
 #include "engine/scene/component.h"
 #include "home/shell/home_tab.h"

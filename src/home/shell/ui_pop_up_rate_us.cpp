@@ -1,6 +1,5 @@
 #include "home/shell/ui_pop_up_rate_us.h"
 
-
 #include "ads/analytics/tracking_manager.h"
 #include "ads/manager/app_review_manager.h"
 #include "core/config/script_localization.h"
@@ -41,7 +40,8 @@ void UIPopUpRateUs::OnButtonCancel() {
 
 void UIPopUpRateUs::OnButtonSubmit() {
   UIPopUpManager& popUps = *UIPopUpManager::Instance();
-  if (m_contentReview.empty()) return popUps.CreateNotificationPopUp(ScriptLocalization::FAILED(), ScriptLocalization::WRITE_YOUR_FEEDBACK());
+  if (m_contentReview.empty())
+    return popUps.CreateNotificationPopUp(ScriptLocalization::FAILED(), ScriptLocalization::WRITE_YOUR_FEEDBACK());
   ClosePopUp();
   popUps.CreateNotificationPopUp(ScriptLocalization::SUCCESS(), ScriptLocalization::THANKS_FOR_REVIEW());
   TrackingManager::Instance().LogEvent(TrackingEventName::POPUP_RATE_REVIEW);

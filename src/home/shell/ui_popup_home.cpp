@@ -1,6 +1,5 @@
 #include "home/shell/ui_popup_home.h"
 
-
 #include "core/catalogue/game_manager.h"
 #include "core/catalogue/hit_of_the_week_config.h"
 #include "core/events/event_dispatcher.h"
@@ -41,7 +40,8 @@ engine::Routine UISongInfo::IEShowSong() {
 
 void UISongInfo::SetupButtons() {
   if (!_curSong) return;
-  const bool isFree = ProfileManager::Instance().IsOwnSong(_curSong) || _curSong->ID == *UIHomeSongList::IdSongDailyFree;
+  const bool isFree =
+      ProfileManager::Instance().IsOwnSong(_curSong) || _curSong->ID == *UIHomeSongList::IdSongDailyFree;
   _btnPlay->SetActive(isFree);
   _btnPlayAds->SetActive(!isFree);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/catalogue/song_data_model.h"
 #include "engine/scene/component.h"
 

@@ -1,6 +1,5 @@
 #include "home/shell/ui_user_information.h"
 
-
 #include "core/config/game_data_file_path.h"
 #include "core/config/zb_game_config.h"
 #include "core/events/event_dispatcher.h"
@@ -44,13 +43,15 @@ void UIUserInformation::OnDisable() {
 std::string UIUserInformation::GetUserName() {
   constexpr std::size_t kTail = 6;
   if (const std::string& name = ProfileManager::Instance().Name(); !name.empty()) return name;
-  const std::string id = engine::GetDevice().UniqueIdentifier();
+  const std::string id = engine::GetDevice().Identifier();
   return "User" + engine::text::ToUpper(id.substr(id.size() - std::min(kTail, id.size())));
 }
 
 void UIUserInformation::OnCoinChanged() { m_txtCoin->SetText(std::to_string(ProfileManager::Instance().Coin())); }
 
-void UIUserInformation::OnStarCollected() { m_txtLevelProgress->SetText(std::to_string(ProfileManager::Instance().User_StarCollected())); }
+void UIUserInformation::OnStarCollected() {
+  m_txtLevelProgress->SetText(std::to_string(ProfileManager::Instance().User_StarCollected()));
+}
 
 void UIUserInformation::OnNameUpdate() { m_txtName->SetText(GetUserName()); }
 

@@ -1,6 +1,5 @@
 #include "home/songs/kx_ui_song_list.h"
 
-
 #include "core/catalogue/game_manager.h"
 #include "core/config/list_extension.h"
 #include "core/storage/music_texture_store_manager.h"
@@ -13,7 +12,8 @@ void KX_UISongList::Start() {
 
 void KX_UISongList::SetUp() { SetUp(GameManager::Instance().Music_GetListSong()); }
 
-void KX_UISongList::SetUp(SongList listSong, KX_ResultController* resultController, bool hasDailySong, bool canDuplicateDaily) {
+void KX_UISongList::SetUp(SongList listSong, KX_ResultController* resultController, bool hasDailySong,
+                          bool canDuplicateDaily) {
   TakeSongs(std::move(listSong));
   m_resultController = resultController;
   if (hasDailySong) AddSongDaily(canDuplicateDaily);
@@ -32,7 +32,8 @@ void KX_UISongList::AddNewSong(SongRef song) {
   RemoveSong(song->ID);
   ListExtension::Push(m_listSongData, std::move(song));
   if (daily) {
-    m_dailySongIndex = static_cast<int>(std::ranges::find(m_listSongData, daily->ID, &SongDataModel::ID) - m_listSongData.begin());
+    m_dailySongIndex =
+        static_cast<int>(std::ranges::find(m_listSongData, daily->ID, &SongDataModel::ID) - m_listSongData.begin());
   }
   RefreshView();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "home/songs/song_list_view.h"
 
 namespace sonarra {

@@ -1,6 +1,5 @@
 #include "home/songs/kx_ui_song_list_item.h"
 
-
 #include "core/boot/zb_scene_manager.h"
 #include "core/catalogue/game_manager.h"
 #include "core/events/event_dispatcher.h"
@@ -78,7 +77,8 @@ void KX_UISongListItem::OnBtnBuy() {
   ProfileManager& profile = ProfileManager::Instance();
   const int price = PriceOf(m_songData);
   if (profile.Coin() < price) {
-    return UIPopUpManager::Instance()->CreateNotificationPopUp("Notification", "You don't have enough coin to buy this song!");
+    return UIPopUpManager::Instance()->CreateNotificationPopUp("Notification",
+                                                               "You don't have enough coin to buy this song!");
   }
   profile.UnlockSong(m_songData);
   profile.CurrencyCoinSpend(price, "song_" + std::to_string(m_songData->ID), profile.Level());

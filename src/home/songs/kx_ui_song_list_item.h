@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "home/songs/song_cell.h"
 
 namespace sonarra {

@@ -1,6 +1,5 @@
 #include "home/songs/song_cell.h"
 
-
 #include "ads/analytics/tracking_manager.h"
 #include "ads/manager/ads_manager.h"
 #include "core/catalogue/game_manager.h"

@@ -1,6 +1,5 @@
 #include "home/songs/song_layout.h"
 
-
 #include "core/widgets/kit.h"
 #include "core/widgets/text_widgets.h"
 #include "engine/ui/layout.h"
@@ -27,11 +26,14 @@ constexpr float kActionsWidth = 212;
 constexpr ui::TextStyle kName = style::kRowTitle.Left();
 
 constexpr std::pair<SongLabel, std::string_view> kCategories[] = {
-    {SongLabel::None, "All"}, {SongLabel::Kelvane, "Originals"}, {SongLabel::EDM, "EDM"}, {SongLabel::Rock, "Rock"},
-    {SongLabel::KPop, "K-Pop"}, {SongLabel::Phonk, "Phonk"}, {SongLabel::USUK, "US-UK"}, {SongLabel::JPop, "J-Pop"}};
+    {SongLabel::None, "All"},   {SongLabel::Kelvane, "Originals"}, {SongLabel::EDM, "EDM"},
+    {SongLabel::Rock, "Rock"},  {SongLabel::KPop, "K-Pop"},        {SongLabel::Phonk, "Phonk"},
+    {SongLabel::USUK, "US-UK"}, {SongLabel::JPop, "J-Pop"}};
 constexpr Color kDifficultyColors[] = {style::kMint, style::kCyan, style::kAmber, style::kPink};
 
-Box CardIn(Box cell, kit::CardKind kind = kit::CardKind::Plain) { return kit::Card(cell.Child("Card").SpanY(kGap, kGap), kind); }
+Box CardIn(Box cell, kit::CardKind kind = kit::CardKind::Plain) {
+  return kit::Card(cell.Child("Card").SpanY(kGap, kGap), kind);
+}
 
 Box PreviewMark(Box box, engine::Gradient paint, std::string_view icon, Color ink) {
   kit::Pill(box, paint);
@@ -92,11 +94,16 @@ void SongLayout::Row(Box row, KX_UISongListItem& cell, bool withActions) {
 
   const Box actions = row.Child("Actions").Right(kActionsWidth, kPadding).CenterY(kCoverSize);
   actions->SetActive(withActions);
-  cell.m_btnPlay = &kit::Button(actions.Child("Play").CenterY(100), kit::Tone::Go, "Play").OnClick(cell, &SongCell::OnButtonPlay).GetNode();
+  cell.m_btnPlay = &kit::Button(actions.Child("Play").CenterY(100), kit::Tone::Go, "Play")
+                        .OnClick(cell, &SongCell::OnButtonPlay)
+                        .GetNode();
   const Box unlock = actions.Child("Unlock").Hidden();
   cell.m_btnPlayAds = &unlock.GetNode();
-  kit::Button(unlock.Child("WatchAd").Top(82), kit::Tone::Ad, "Free", "video_library").OnClick(cell, &SongCell::OnButtonPlayAds);
-  cell.m_txtPrice = &kit::CaptionOf(kit::Button(unlock.Child("Buy").Bottom(82), kit::Tone::Quiet, "", engine::Sprite::Load("UI/coin")).OnClick(cell, &KX_UISongListItem::OnBtnBuy));
+  kit::Button(unlock.Child("WatchAd").Top(82), kit::Tone::Ad, "Free", "video_library")
+      .OnClick(cell, &SongCell::OnButtonPlayAds);
+  cell.m_txtPrice =
+      &kit::CaptionOf(kit::Button(unlock.Child("Buy").Bottom(82), kit::Tone::Quiet, "", engine::Sprite::Load("UI/coin"))
+                          .OnClick(cell, &KX_UISongListItem::OnBtnBuy));
 }
 
 KX_UISongListItem& SongLayout::Cell(Box box) {

@@ -1,6 +1,5 @@
 #include "home/songs/song_list_view.h"
 
-
 #include "core/boot/zb_scene_manager.h"
 #include "core/catalogue/game_manager.h"
 #include "core/config/game_config.h"
@@ -20,7 +19,9 @@ void SongListView::RefreshView() {
   m_scroller->ReloadData(m_currentPosition);
 }
 
-float SongListView::GetCellViewSize(int row) { return row == m_dailySongIndex ? kDailyRowHeight : GameConfig::UI_SONG_SIZE; }
+float SongListView::GetCellViewSize(int row) {
+  return row == m_dailySongIndex ? kDailyRowHeight : GameConfig::UI_SONG_SIZE;
+}
 
 engine::Node* SongListView::GetCellView(int row) {
   if (row < 0 || row >= m_listItemCount) return nullptr;

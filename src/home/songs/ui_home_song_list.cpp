@@ -1,6 +1,5 @@
 #include "home/songs/ui_home_song_list.h"
 
-
 #include "core/catalogue/game_manager.h"
 #include "core/storage/music_texture_store_manager.h"
 #include "engine/ui/text.h"
@@ -29,7 +28,8 @@ void UIButtonHomeCategory::OnClickButton() {
 void UIHomeSongList::Start() {
   for (UIButtonHomeCategory* button : m_btnSongCat) {
     button->SetUp(engine::Bind(*this, &UIHomeSongList::OnButtonChangeListSong));
-    button->SetActive(button->Label() == SongLabel::None || !GameManager::Instance().Music_GetListSongLabel(button->Label()).empty());
+    button->SetActive(button->Label() == SongLabel::None ||
+                      !GameManager::Instance().Music_GetListSongLabel(button->Label()).empty());
   }
   SetUp(SongLabel::None);
 }
@@ -61,7 +61,8 @@ void UIHomeSongList::AddSongDaily() {
 }
 
 engine::Sprite UIHomeSongList::CoverOf(int row) const {
-  return Music_TextureStoreManager::Instance().GetSongCover(m_listSongData[row], row, UIMenuHomeController::IsSongCustomCover);
+  return Music_TextureStoreManager::Instance().GetSongCover(m_listSongData[row], row,
+                                                            UIMenuHomeController::IsSongCustomCover);
 }
 
 }  // namespace sonarra

@@ -1,6 +1,5 @@
 #include "home/songs/ui_song_item_new.h"
 
-
 #include "core/profile/profile_manager.h"
 #include "engine/ui/image.h"
 #include "gameplay/sound/sound_manager.h"
@@ -16,7 +15,8 @@ void UISongItemNew::SetUp(const SongRef& song, engine::Sprite sprDisk, int index
 }
 
 void UISongItemNew::SetupFavoriteStatus() {
-  m_btnFavorite->Parent().SetActive(UIMenuHomeController::IsTabSearchEnable && ProfileManager::Instance().IsOwnedSongPremium(m_songData));
+  m_btnFavorite->Parent().SetActive(UIMenuHomeController::IsTabSearchEnable &&
+                                    ProfileManager::Instance().IsOwnedSongPremium(m_songData));
   ShowFavoriteMark();
 }
 

@@ -1,6 +1,5 @@
 #include "home/songs/ui_song_item_new_list.h"
 
-
 #include "core/catalogue/game_manager.h"
 #include "home/songs/ui_song_texture_store.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/data/date_time.h"
 #include "home/songs/kx_ui_song_list_item.h"
 

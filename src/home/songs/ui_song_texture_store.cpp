@@ -1,6 +1,5 @@
 #include "home/songs/ui_song_texture_store.h"
 
-
 #include "core/config/game_data_file_path.h"
 #include "engine/data/text.h"
 
@@ -20,7 +19,8 @@ UISongTextureStore& UISongTextureStore::AddTo(engine::Node& node) {
 
 Sprite UISongTextureStore::GetSprite(const SongRef& songData, int index, bool canCustom) const {
   const int id = songData ? songData->BackgroundID : 0;
-  if (canCustom && id > 0 && id < std::ssize(m_listSpriteCustom) && m_listSpriteCustom[id]) return m_listSpriteCustom[id];
+  if (canCustom && id > 0 && id < std::ssize(m_listSpriteCustom) && m_listSpriteCustom[id])
+    return m_listSpriteCustom[id];
   return m_countListSprite == 0 ? Sprite() : m_listSprite[static_cast<unsigned>(index) % m_countListSprite];
 }
 

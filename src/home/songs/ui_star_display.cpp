@@ -1,6 +1,5 @@
 #include "home/songs/ui_star_display.h"
 
-
 #include "core/profile/profile_manager.h"
 #include "core/widgets/kit.h"
 
