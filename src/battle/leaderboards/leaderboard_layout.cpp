@@ -16,7 +16,7 @@ using engine::Gradient;
 using ui::Box;
 
 constexpr float kRefreshSeconds = 30;
-constexpr float kTabBarClearance = 193 + 70;  // the selected tab's icon stands above the bar
+constexpr float kTabBarClearance = 50;  // the selected tab's icon stands above the bar
 constexpr float kBannerHeight = 220;
 constexpr float kGap = 24;
 constexpr float kTabHeight = 104;
@@ -53,7 +53,7 @@ engine::Node& Note(Box box, std::string_view icon, std::string_view text) {
 
 void LeaderboardLayout::AllTime(engine::Node& root) {
   auto& screen = root.Add<UIPopUpLeaderboard>();
-  const Box safe = kit::SafeArea(kit::Ground(Box(root).Fill()));
+  const Box safe = Box(root).Fill();
   kit::Header(safe, "Leaderboard", false);
   ComingSoon(Body(safe, kTabBarClearance), screen);
 

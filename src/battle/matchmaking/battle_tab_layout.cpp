@@ -16,8 +16,6 @@ namespace {
 
 using ui::Box;
 
-constexpr float kTabBarHeight = 193;
-
 struct ModeLook {
   const char* songs;
   const char* icon;
@@ -86,15 +84,14 @@ void Rule(Box list, std::string_view icon, engine::Gradient paint, std::string_v
 void BattleTabLayout::Tab(engine::Node& root) {
   auto& tab = root.Add<UI_PopUp_BattleOnline>();
   auto& launcher = root.Add<LauncherManager>();
-  const Box screen = kit::SafeArea(kit::Ground(Box(root).Fill()));
+  const Box screen = Box(root).Fill();
   kit::Header(screen, "Battle", false);
   kit::RoundButton(screen.Child("Rules").Right(100, 164).Top(100, 30), "help")
       .OnClick(tab, &UI_PopUp_BattleOnline::OnButtonBattleRule);
   kit::RoundButton(screen.Child("Ranking").Right(100, style::kMargin).Top(100, 30), "leaderboard")
       .OnClick(tab, &UI_PopUp_BattleOnline::OnButtonRanking);
 
-  const Box body =
-      screen.Child("Body").SpanX(style::kMargin, style::kMargin).SpanY(style::kHeaderHeight + 10, kTabBarHeight + 80);
+  const Box body = screen.Child("Body").SpanX(style::kMargin, style::kMargin).SpanY(style::kHeaderHeight + 10, 70);
   body.Add<ui::Column>(ui::StackStyle{.spacing = 32});
   Hero(body.Child("Hero").Flex());
   const Box totals = body.Child("Totals").Height(190);

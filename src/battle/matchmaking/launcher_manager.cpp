@@ -22,6 +22,7 @@
 #include "engine/random.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/sound/sound_manager.h"
+#include "home/shell/ui_menu_home_controller.h"
 
 namespace sonarra {
 namespace {
@@ -158,6 +159,7 @@ void LauncherManager::OnLeftRoom() { Realtime::Client().Disconnect(); }
 void LauncherManager::OnDisconnected(rooms::DisconnectCause cause) {
   m_isStartDue = isLoadingBattleSong = false;
   if (ZBSceneManager::CurrentScene() != sceneBackUp) {
+    UIMenuHomeController::FirstTabShow = HomeTab::PK;
     engine::Scenes::Load(sceneBackUp);
   } else if (lobby) {
     lobby->Hide(cause);

@@ -2,6 +2,7 @@
 
 #include "ads/manager/ui_banner_auto_resize.h"
 #include "core/config/game_config.h"
+#include "core/debug/debug_layout.h"
 #include "core/popups/ui_pop_up_manager.h"
 #include "core/widgets/kit.h"
 #include "core/widgets/layout_helpers.h"
@@ -94,6 +95,7 @@ void HomeLayout::UserStrip(Box strip, Box tools) {
   user.m_txtStar = &kit::Counter(strip.Child("Stars").Right(160, 374).CenterY(80), "UI/star");
   user.m_textCup = &kit::Counter(strip.Child("Crowns").Right(152, 212).CenterY(80), "UI/crown");
   user.m_txtCoin = &kit::Counter(strip.Child("Coins").Right(202).CenterY(80), "UI/coin");
+  user.m_prefabGMTool = DebugLayout::EditorTemplate();
   user.m_btnGMTool = &kit::RoundButton(tools.Child("Debug").Left(96, 16).Bottom(96, 24), "bug_report", kit::Tone::Gold)
                           .OnClick(user, &UIUserInformation::OnButtonGMTool)
                           .GetNode();

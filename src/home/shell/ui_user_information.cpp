@@ -29,7 +29,7 @@ void UIUserInformation::OnEnable() {
     (this->*refresh)();
   });
   ProfileManager& profile = ProfileManager::Instance();
-  m_btnGMTool->SetActive(ZBGameConfig::Instance().IsDebugMode && m_prefabGMTool);
+  m_btnGMTool->SetActive(ZBGameConfig::Instance().IsDebugMode);
   m_txtStar->SetText(std::to_string(profile.User_StarCollected()));
   m_textCup->SetText(std::to_string(profile.User_CrownCollected()));
   m_txtLevel->SetText(std::to_string(profile.Level()));
