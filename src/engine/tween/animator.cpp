@@ -75,7 +75,7 @@ void Animator::OnEnable() { Play(m_defaultClip); }
 void Animator::Update() {
   if (!m_clip) return;
   const float duration = m_clip->Duration();
-  m_time += Time::DeltaOf(GetNode());
+  m_time += Time::DeltaOf(GetNode()) * m_timeScale;
   if (m_clip->loop && duration > 0) m_time = std::fmod(m_time, duration);
   Pose();
   if (m_clip->loop || m_time < duration) return;

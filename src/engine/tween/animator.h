@@ -52,6 +52,8 @@ class Animator : public Component {
   bool IsPlaying() const { return m_clip != nullptr; }
   // The clip playing, or last played.
   const std::string& CurrentClip() const { return m_clipName; }
+  // 0 holds the pose.
+  void SetTimeScale(float scale) { m_timeScale = scale; }
   float DurationOf(std::string_view name) const;
 
   // False when there is no such skin.
@@ -76,6 +78,7 @@ class Animator : public Component {
   std::string m_defaultClip;
   std::string m_skinName;
   float m_time = 0;
+  float m_timeScale = 1;
 };
 
 }  // namespace engine
