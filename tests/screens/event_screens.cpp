@@ -46,7 +46,7 @@ TEST_F(Events, SeasonRewards) {
   test::Shoot(phone, "season_rewards");
 
   collector.CollectRewards(items, {});
-  phone.Wait(1.22);
+  phone.Wait(1.38);
   test::Shoot(phone, "season_rewards_flying");
 }
 

@@ -3,16 +3,18 @@
 #include "core/config/zb_game_config.h"
 #include "core/debug/debug_layout.h"
 #include "core/popups/ui_pop_up_manager.h"
+#include "engine/data/json_value.h"
 #include "screens/screens.h"
+#include "support/fake_http.h"
 #include "support/profiles.h"
-#include "support/remote_values.h"
 
 namespace sonarra {
 namespace {
 
 void ShootUpdate(const char* remoteKey, const std::string& name) {
-  test::Phone phone{test::ForScreens(test::WithRemoteValues({{remoteKey, "9.0"}}, test::Profile::AfterTutorial()))};
-  phone.WaitForScene(SceneID::MenuHome);
+  test::Phone phone{test::ForScreens(test::Profile::AfterTutorial())};
+  phone.Http().On("RemoteConfig.json", {.body = engine::Json::Object().Set(remoteKey, "9.0").Dump()});
+  phone.Restart().WaitForScene(SceneID::MenuHome);
   phone.Wait(1);
   test::Shoot(phone, name);
 }

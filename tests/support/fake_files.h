@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <map>
+#include <mutex>
 
 #include "platform/disk_files.h"
 
@@ -12,6 +14,16 @@ class FakeFiles : public platform::DiskFiles {
   explicit FakeFiles(const std::string& dataFolder)
       : DiskFiles(dataFolder, platform::InstalledResourceFolder(), Sync::No) {}
 
+  // From now on the app carries this text, or nothing, in place of a file such as "Database/Achievement.json".
+  void ReplaceResource(const std::string& file, std::optional<std::string> text) {
+    const std::lock_guard lock(m_mutex);
+    m_replaced[ResourceFolder() + "/" + file] = std::move(text);
+  }
+
+  std::optional<std::string> Read(const std::string& path) const override {
+    if (const std::lock_guard lock(m_mutex); m_replaced.contains(path)) return m_replaced.at(path);
+    return DiskFiles::Read(path);
+  }
   bool Write(const std::string& path, std::string_view bytes) override {
     return HasRoom() && DiskFiles::Write(path, bytes);
   }
@@ -25,6 +37,9 @@ class FakeFiles : public platform::DiskFiles {
 
  private:
   bool HasRoom() { return !full && (failingWrites <= 0 || failingWrites-- <= 0); }
+
+  mutable std::mutex m_mutex;
+  std::map<std::string, std::optional<std::string>> m_replaced;
 };
 
 }  // namespace test

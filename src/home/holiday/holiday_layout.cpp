@@ -149,7 +149,7 @@ ClawMachine& HolidayLayout::Machine(Box slot) {
   const Box box = slot.Child("ClawMachine").Center(kMachineSize.x, kMachineSize.y);
   kit::Glow(box.Child("Glow").Center(1500, 1500), style::kPink.WithAlpha(0.25f));
   kit::Picture(box.Child("Cabinet"), "Holiday/cabinet");
-  kit::Label(box.Child("Sign").SpanX(130, 130).Top(110, 58), "LUCKY CLAW", style::kDisplay.Size(76))
+  kit::Label(box.Child("Sign").SpanX(130, 130).Top(110, 85), "LUCKY CLAW", style::kDisplay.Size(76))
       .SetPaint(style::kGold);
   ui::Image& prize = Egg(box.Child("Tray").Left(200, 68).Bottom(200, 72), "Prize", {0, 0});
 
