@@ -67,6 +67,7 @@ TEST_F(TwoPlayers, MatchSettleChatReduelAndFindThemselvesOnTheBoard) {
 
   ann.Tap("Home");
   ann.WaitForScene(SceneID::MenuHome, 1);
+  ann.OpenBattleTab();
   EXPECT_TRUE(ann.Shows("13"));
   bob.Tap("Re-Duel");
   EXPECT_TRUE(bob.Shows("Re-Duel Failed"));

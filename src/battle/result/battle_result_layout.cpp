@@ -9,6 +9,8 @@
 #include "battle/result/ui_pop_up_finish_first_battle.h"
 #include "battle/result/ui_text_loading.h"
 #include "core/popups/ui_pop_up_manager.h"
+#include "home/songs/song_layout.h"
+#include "home/songs/ui_song_texture_store.h"
 
 namespace sonarra {
 namespace {
@@ -38,7 +40,8 @@ void BattleResultLayout::Build(engine::Node& scene) {
   const Box frame = kit::SafeArea(kit::Stage(scene)).Child("Frame").CenterX(1000).CenterY(1660, 30);
   Title(frame.Child("Title").Top(170, 20), result);
   Players(frame.Child("Players").Top(kCardHeight, 420), result);
-  result.uiSongItem = kit::ListRow(frame.Child("Song").Top(200, 1100));
+  result.uiSongItem = &SongLayout::BattleCell(frame.Child("Song").Top(SongLayout::kCellHeight, 1080));
+  result.m_textureSong = &UISongTextureStore::AddTo(manager);
   Actions(frame.Child("Actions").Bottom(320), result);
   UIPopUpManager::AddTo(scene);
 }

@@ -15,11 +15,12 @@
 #include "core/config/zb_player_prefs_define.h"
 #include "core/popups/loading_screen_manager.h"
 #include "core/profile/profile_manager.h"
-#include "core/storage/music_texture_store_manager.h"
 #include "engine/data/prefs.h"
 #include "engine/frame_time.h"
 #include "engine/random.h"
 #include "gameplay/sound/sound_manager.h"
+#include "home/songs/ui_song_item_new.h"
+#include "home/songs/ui_song_texture_store.h"
 
 namespace sonarra {
 namespace {
@@ -84,10 +85,7 @@ engine::Routine BattleResultManager::IEActionAfterInterstitialAds() {
 
 void BattleResultManager::SetBattleSongView() {
   const SongRef song = *BattleManager::CurrentSongData;
-  if (!song) return;
-  uiSongItem.picture->SetSprite(Music_TextureStoreManager::Instance().GetSongCover(song));
-  uiSongItem.title->SetText(song->Name);
-  uiSongItem.subtitle->SetText(song->Author);
+  if (song) uiSongItem->SetUp(song, m_textureSong->GetSprite(song, 0, false), 0);
 }
 
 void BattleResultManager::ShowWaiting(bool isWaiting) {

@@ -5,13 +5,14 @@
 
 #include "battle/matchmaking/launcher_manager.h"
 #include "battle/photon_player_model.h"
-#include "core/widgets/kit.h"
 
 namespace sonarra {
 
 class BotResultController;
 class UI_PopUp_FinishFirstBattle;
 class UIPlayerFinished;
+class UISongItemNew;
+class UISongTextureStore;
 class UITextLoading;
 
 // The battle's result scene: it settles the points once, and leads home, to a new opponent or to a re-duel.
@@ -75,7 +76,8 @@ class BattleResultManager : public LauncherManager {
   UIPlayerFinished* uiLocalPlayer = nullptr;
   UIPlayerFinished* uiOtherPlayer = nullptr;
   BotResultController* botResultController = nullptr;
-  kit::RowParts uiSongItem;
+  UISongItemNew* uiSongItem = nullptr;
+  UISongTextureStore* m_textureSong = nullptr;
 
   bool m_isWaitInterstitialAds = false;
   std::optional<engine::RoutineHandle> ieUpdateOtherPlayerScore;
