@@ -1,9 +1,11 @@
 #include "core/catalogue/game_manager.h"
 #include "core/config/game_data_file_path.h"
+#include "core/config/scene_id.h"
 #include "core/config/zb_game_config.h"
 #include "core/debug/debug_layout.h"
 #include "core/popups/ui_pop_up_manager.h"
 #include "support/blank_phone.h"
+#include "support/profiles.h"
 
 namespace sonarra {
 namespace {
@@ -90,6 +92,18 @@ TEST_F(DebugEditor, ALongTextSurvivesAnEdit) {
   Focus("LocalizeSupport");
   phone.Type("b");
   EXPECT_EQ(remote.LocalizeSupport, document + "b");
+}
+
+TEST(DebugEditorAtHome, OpensFromTheUserStripAndClosesWithTheBackKey) {
+  test::Phone phone{test::Profile::AfterTutorial()};
+  ZBGameConfig::Instance().IsDebugMode = true;
+  phone.WaitForScene(SceneID::MenuHome);
+  phone.Tap("Debug");
+  EXPECT_TRUE(phone.CanTap("Switch", "IsAutoPlay"));
+  phone.Press(engine::Key::Back);
+  phone.Step();
+  EXPECT_FALSE(phone.Shows("Debug Config"));
+  EXPECT_TRUE(engine::SaveFile::Exists(GameDataFilePath::DEBUG_DATA));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/boot/update_layout.h"
 
 #include "core/boot/update_pop_ups.h"
+#include "core/popups/back_key.h"
 #include "core/widgets/kit.h"
 #include "engine/ui/canvas.h"
 
@@ -46,6 +47,7 @@ void UpdateLayout::ForceUpdate(engine::Node& root) {
 
 void UpdateLayout::UpdateGame(engine::Node& root) {
   auto& popUp = root.Add<UIPopUpUpdateGame>();
+  root.Add<BackKey>([&popUp] { popUp.ClosePopUp(false, true); });
   const kit::DialogParts dialog = kit::Dialog(root, "Our new game", kDialogSize);
   popUp.SetCloseButton(dialog.close);
   Announcement(dialog.body, "celebration", "The makers of Sonarra have a new game out. Come and play!");

@@ -46,6 +46,7 @@ void UIPopUpForceUpdate::Setup(bool isForceUpdate, std::string urlNewGame) {
 
 void UIPopUpForceUpdate::OnButtonUpdate() { OpenUpdateLink(m_urlNewGame.empty() ? OwnStoreLink() : m_urlNewGame); }
 
+// It reads the key itself, as the back stack is emptied with each change of scene.
 void UIPopUpForceUpdate::Update() {
   if (m_btnCancel->IsActiveSelf() && engine::Input::KeyDown(engine::Key::Back)) OnButtonCancel();
 }

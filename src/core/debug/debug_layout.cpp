@@ -1,6 +1,7 @@
 #include "core/debug/debug_layout.h"
 
 #include "core/debug/gm_manager.h"
+#include "core/popups/back_key.h"
 #include "core/widgets/kit.h"
 
 namespace sonarra {
@@ -40,6 +41,7 @@ void InputRow(engine::Node& root) {
 
 void DebugLayout::Editor(engine::Node& root) {
   auto& editor = root.Add<GMManager>();
+  root.Add<BackKey>([&editor] { editor.ClosePopUp(false, true); });
   const Box screen = kit::SafeArea(kit::Ground(Box(root).Fill()));
   editor.SetCloseButton(kit::Header(screen, "Debug settings", true).back);
 

@@ -2,7 +2,6 @@
 
 #include "core/profile/profile_manager.h"
 #include "engine/ui/text.h"
-#include "home/shell/tween_steps.h"
 
 namespace sonarra {
 

@@ -2,7 +2,6 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/shell/tween_steps.h"
 
 namespace sonarra {
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
-#include "home/shell/tween_steps.h"
 
 namespace sonarra {
 

@@ -23,9 +23,7 @@ void ButtonAnimation::OnClickButton(engine::Node& button) {
 }
 
 void ButtonAnimation::Play(engine::Node& button) const {
-  tween::Scale(button, tweenOut.endValue, tweenOut.duration).Ease(tweenOut.ease).OnComplete([&button, back = tweenIn] {
-    tween::Scale(button, back.endValue, back.duration).Ease(back.ease);
-  });
+  TweenScale(button, tweenOut).OnComplete([&button, back = tweenIn] { TweenScale(button, back); });
 }
 
 void UICatAnimation::Start() { ChangeSpineSkin(ThemesInGameDatabase::GetCurrentHomeCatSkin()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 
 namespace sonarra {
 
@@ -10,5 +10,14 @@ struct TweenConfig {
   float duration = 0;
   tween::Ease ease = tween::Ease::OutQuad;
 };
+
+inline tween::Tween TweenScale(engine::Node& node, const TweenConfig& step) {
+  return tween::Scale(node, step.endValue, step.duration).Ease(step.ease);
+}
+
+// A move has no use for the step's end value.
+inline tween::Tween TweenMove(engine::Node& node, engine::Vec2 worldPosition, const TweenConfig& step) {
+  return tween::MoveWorld(node, worldPosition, step.duration).Ease(step.ease);
+}
 
 }  // namespace sonarra
