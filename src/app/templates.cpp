@@ -11,6 +11,10 @@
 #include "core/boot/update_layout.h"
 #include "core/boot/zb_core_force_update.h"
 #include "core/config/game_data_file_path.h"
+#include "home/albums/album_layouts.h"
+#include "home/cosmetics/profile_layout.h"
+#include "home/cosmetics/shop_layout.h"
+#include "home/search/search_layout.h"
 #include "home/shell/ui_pop_up_rate_us.h"
 
 namespace sonarra {
@@ -23,6 +27,11 @@ Templates AllTemplates() {
   all.emplace(GameDataFilePath::UI_POPUP_RATE_US, UIPopUpRateUs::Build);
 
   // Profile, search, albums and the shop
+  all.emplace(GameDataFilePath::UI_POPUP_PROFILE, ProfileLayout::Build);
+  all.emplace(GameDataFilePath::UI_POPUP_HOME_SEARCH, SearchLayout::Build);
+  all.emplace(GameDataFilePath::UI_POPUP_ALBUM_POSTER, AlbumLayout::Poster);
+  all.emplace(GameDataFilePath::UI_POPUP_ALBUM_DETAIL, AlbumLayout::Detail);
+  all.emplace(GameDataFilePath::UI_POPUP_SHOP_THEME, ShopLayout::Build);
 
   // Updates
   all.emplace(ZBCoreForceUpdate::GAME_POPUP_PATH, UpdateLayout::ForceUpdate);

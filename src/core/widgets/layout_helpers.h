@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/scroll_view.h"
+#include "core/widgets/nested_scroll.h"
 
 namespace sonarra {
 
@@ -11,22 +11,6 @@ struct UIExtensions {
   static engine::Vec2 WorldToUISpace(const ui::Canvas& canvas, engine::Vec2 worldPosition);
   // Canvas units from the centre, kept on screen.
   static engine::Vec2 UIToWorldPosition(const ui::Canvas& canvas, engine::Vec2 worldPosition);
-};
-
-// Hands a drag that runs across its own direction to the scroll view around it.
-class ScrollRectNested : public ui::ScrollView {
- public:
-  using ScrollView::ScrollView;
-
-  ui::ScrollView* parentScrollRect = nullptr;
-
-  void OnInitializePotentialDrag(const ui::PointerEvent& event) override;
-  void OnBeginDrag(const ui::PointerEvent& event) override;
-  void OnDrag(const ui::PointerEvent& event) override;
-  void OnEndDrag(const ui::PointerEvent& event) override;
-
- private:
-  bool routeToParent = false;
 };
 
 // Where on the home screen things fly to.

@@ -46,6 +46,7 @@ void InputField::Focus() {
   focused = this;
   m_blinkTime = 0;
   Input::SetTyping(true);
+  onSelect.Emit();
 }
 
 void InputField::Unfocus() {

@@ -27,6 +27,7 @@ class InputField : public Control {
 
   void OnClick(const PointerEvent&) override { Focus(); }
 
+  engine::Signal<> onSelect;
   engine::Signal<const std::string&> onValueChanged;
   engine::Signal<const std::string&> onSubmit;
   engine::Signal<const std::string&> onEndEdit;
