@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/nakama_manager.h"
 #include "core/catalogue/game_manager.h"
 #include "core/config/script_localization.h"
 #include "core/config/zb_player_prefs_define.h"
@@ -11,6 +12,7 @@
 #include "support/event_log.h"
 #include "support/profiles.h"
 #include "support/rewarded_ad.h"
+#include "support/test_server.h"
 
 namespace test {
 namespace {
@@ -87,6 +89,17 @@ TEST(ProfilePopUp, ANameKeepsSixteenPlainLettersAndDigits) {
   phone.Press(engine::Key::Enter);
   EXPECT_EQ(ProfileManager::Instance().Name(), "");
   EXPECT_TRUE(phone.CanTap(ScriptLocalization::ENTER_YOUR_NAME()));
+}
+
+TEST(ProfilePopUp, ANewNameReachesTheAccount) {
+  const TestServer server{TestServer::Storage::Built};
+  Phone phone{Profile::Veteran({}, {.serverUrl = server.Url()})};
+  OpenProfile(phone);
+  phone.WaitUntil([] { return NakamaManager::Instance().IsReady(); });
+  TapAndSlide(phone, "Edit name");
+  phone.Type("Hood");
+  phone.Tap("Save");
+  phone.WaitUntil([] { return NakamaManager::Instance().User()->displayName == "RobinHood"; });
 }
 
 TEST(ProfilePopUp, TheBackKeyClosesTheEditorUnsavedAndThenTheProfile) {
