@@ -45,7 +45,7 @@ TEST_F(Chat, APickedMessageShowsOverTheOwnCardAndReachesTheOpponent) {
 
   phone.Tap("Chat");
   phone.Tap("Emoji");
-  phone.Tap("Close");
+  phone.Press(engine::Key::Back);
   phone.Tap("Chat");
   EXPECT_EQ(engine::Scenes::FindAll<UIEmojiItem>().size(), PvPConstant::TOTAL_EMOJI);
   phone.Tap("Emoji20");

@@ -145,6 +145,8 @@ TEST_F(Leaderboards, TheBattleRankingHasABoardForEachModeAndKeepsItsTab) {
   EXPECT_FALSE(phone.Shows("Battle ranking"));
   Open(Path::UI_POPUP_BATTLE_RANKING);
   EXPECT_THAT(Rows(), ElementsAre("* Cy 70", "??? Ann 0"));
+  phone.Press(engine::Key::Back);
+  EXPECT_FALSE(phone.Shows("Battle ranking"));
 }
 
 TEST_F(Leaderboards, AModeWhoseRequestFailedDoesNotShowAnotherModesRows) {

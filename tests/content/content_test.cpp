@@ -210,6 +210,33 @@ TEST_F(Content, EveryTermHasAnEnglishText) {
   }
 }
 
+TEST_F(Content, TheSevenDayRewardGivesALockedSongOnEachOfItsSongDays) {
+  const Json reward = Document("Database/DailyRewardData");
+  std::vector<int> songDays;
+  int day = 0;
+  for (const Json& pack : reward["m_packs"].Items()) {
+    ++day;
+    if (pack["reward"]["type"].AsInt() == 1) songDays.push_back(day);
+  }
+  EXPECT_EQ(day, 7);
+  for (const char* segment : {"WinLv1", "LoseLv1", "OutGameLv1"}) {
+    std::vector<int> days;
+    for (const Json& entry : reward[std::string("dailyRewardSongsCase") + segment].Items()) {
+      const SongRef song = phone.Song(entry["SongID"].AsInt().value());
+      EXPECT_TRUE(song && !song->Price.IsType(PriceType::Free)) << entry.Dump();
+      days.push_back(entry["day"].AsInt().value());
+    }
+    EXPECT_EQ(days, songDays) << segment;
+  }
+}
+
+TEST_F(Content, PopupsThatOpenByThemselvesHaveTemplates) {
+  const auto list = Resources::LoadRecord<PopUpAutoShowModelList>(Path::POPUP_AUTO_SHOW_DATA).value();
+  for (const PopUpAutoShowModel& popUp : list.PopUps) {
+    EXPECT_TRUE(engine::Template::Load(popUp.ResourcesPath)) << popUp.ResourcesPath;
+  }
+}
+
 TEST_F(Content, SeasonsAndAchievementsNameWhatExists) {
   const auto table = CSVReader::ReadVerticalData<std::string>(Path::EVENT_SEASON_DATA).value();
   for (const std::string& id : table.at(0)) {

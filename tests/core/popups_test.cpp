@@ -56,7 +56,7 @@ TEST_F(PopUps, ANotificationRunsItsActionOnceHoweverItIsClosed) {
   phone.Tap("OK");
   EXPECT_EQ(closings, 1);
   manager.CreateNotificationPopUp("Failed", "Again", countClosing);
-  manager.CloseNewestPopUp();
+  phone.Press(engine::Key::Back);
   EXPECT_EQ(closings, 2);
   manager.CreateNotificationPopUp("Failed", "With no action");
   phone.Tap("OK");

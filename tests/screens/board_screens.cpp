@@ -1,9 +1,6 @@
 #include "backend/constants.h"
 #include "battle/pvp_constant.h"
-#include "core/config/game_data_file_path.h"
 #include "core/config/scene_id.h"
-#include "core/widgets/kit.h"
-#include "engine/scene/template.h"
 #include "screens/screens.h"
 #include "support/battle.h"
 #include "support/boards.h"
@@ -26,8 +23,7 @@ void FillBoard(const TestServer& server, const std::string& board, int topScore)
 
 void OpenRankTab(Phone& phone) {
   phone.WaitForScene(sonarra::SceneID::MenuHome);
-  engine::Template::Load(sonarra::GameDataFilePath::UI_POPUP_LEADERBOARD)
-      .Instantiate(sonarra::kit::Stage(engine::Scenes::Root()));
+  phone.Tap("RANK");
   phone.Wait(1);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/battle_widgets.h"
 #include "battle/chat/ui_pop_up_chat.h"
 #include "battle/pvp_constant.h"
+#include "core/popups/back_key.h"
 
 namespace sonarra {
 namespace {
@@ -36,6 +37,7 @@ void ChatLayout::Menu(engine::Node& root) {
   BattleBackdrop(root).Add<ui::Button>(1).OnClick(chat, &UI_PopUp_Chat::OnButtonClose);
   const kit::DialogParts dialog = kit::Dialog(root, "Quick chat", {980, 1060});
   kit::PopIn(dialog.card);
+  root.Add<BackKey>([&chat] { chat.OnButtonClose(); });
   dialog.close->OnClick(chat, &UI_PopUp_Chat::OnButtonClose);
 
   const Box tabs = dialog.body.Child("Tabs").Top(kTabHeight);

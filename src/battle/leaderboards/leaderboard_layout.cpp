@@ -7,6 +7,7 @@
 #include "battle/leaderboards/ui_pop_up_leaderboard_user.h"
 #include "core/config/game_config.h"
 #include "core/config/main_game_utils.h"
+#include "core/popups/back_key.h"
 
 namespace sonarra {
 namespace {
@@ -94,6 +95,7 @@ void LeaderboardLayout::BattleRanking(engine::Node& root) {
   auto& screen = root.Add<UI_PopUp_BattleRanking>();
   const Box safe = kit::SafeArea(kit::Ground(Box(root).Fill()));
   screen.SetCloseButton(kit::Header(safe, "Battle ranking", true).back);
+  root.Add<BackKey>([&screen] { screen.OnButtonClosePopUp(); });
 
   const Box body = Body(safe, style::kMargin);
   const Box disc = Banner(body, "Battle Points", "Each mode has its own board").Child("Disc");

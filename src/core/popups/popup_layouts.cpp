@@ -1,5 +1,6 @@
 #include "core/popups/popup_layouts.h"
 
+#include "core/popups/back_key.h"
 #include "core/popups/loading_screen_manager.h"
 #include "core/popups/ui_pop_up_notification.h"
 #include "core/widgets/kit.h"
@@ -11,6 +12,7 @@ using ui::Box;
 void NotificationLayout::Build(engine::Node& root) {
   auto& popUp = root.Add<UIPopUpNotification>();
   const kit::DialogParts dialog = kit::Dialog(root, "", {880, 620}, false);
+  root.Add<BackKey>([&popUp] { popUp.OnButtonClosePopUp(); });
   popUp.m_txtTitle = dialog.title;
   popUp.m_txtDescription = &kit::Label(dialog.body.Child("Description").SpanY(0, 170), "", style::kBody.Wrapped());
   popUp.SetCloseButton(
