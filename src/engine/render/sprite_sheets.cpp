@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr float kMostShrink = 2.2f;
+
 struct PageEntry {
   std::string File;
   int Width = 0;
@@ -100,7 +102,8 @@ TextureRegion SpriteSheets::Use(const SpriteEntry& sprite, float shrink) {
   page.wantedUntilFrame = std::max(page.wantedUntilFrame, Time::Frame());
   if (!page.loaded) Upload(page, Decode(m_display, page.file, page.firstLevel));
 
-  const int level = std::max(LevelFor(shrink), page.firstLevel);
+  // The finest level serves for as long as it can, since each change of level costs a batch.
+  const int level = shrink > kMostShrink * (1 << page.firstLevel) ? LevelFor(shrink) : page.firstLevel;
   const int texel = 1 << level;
   const Vec2 covered((page.size + texel - 1) / texel * texel);
   // The padding around a sprite is too thin for the coarse levels, so they stay clear of its edge.
