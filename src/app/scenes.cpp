@@ -12,6 +12,7 @@
 #include "core/config/zb_game_config.h"
 #include "core/events/singleton_mono.h"
 #include "core/widgets/safe_area.h"
+#include "gameplay/run/main_game_layout.h"
 #include "home/shell/home_layout.h"
 
 namespace sonarra {
@@ -41,7 +42,7 @@ std::vector<engine::SceneDefinition> AllScenes() {
 
   scenes[2] = {"MenuHome", HomeLayout::Build, {"UI/ground", "UI/star"}};
 
-  scenes[3].name = "MainGame";
+  scenes[3] = {"MainGame", MainGameLayout::Build};
 
   scenes[4].name = "GameResult";
 

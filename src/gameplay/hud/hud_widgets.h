@@ -49,7 +49,8 @@ enum class ScaleMode {
 // Scales its node by how far the screen's shape is from 9:16.
 class ScaleWithScreen : public engine::Component {
  public:
-  explicit ScaleWithScreen(ScaleMode mode, bool checkWhenEnable = false) : scaleMode(mode), checkWhenEnable(checkWhenEnable) {}
+  explicit ScaleWithScreen(ScaleMode mode, bool checkWhenEnable = false)
+      : scaleMode(mode), checkWhenEnable(checkWhenEnable) {}
 
   void DoScale();
 

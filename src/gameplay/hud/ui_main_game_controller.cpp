@@ -38,7 +38,8 @@ void UIMainGameController::Awake() {
 void UIMainGameController::Start() {
   if (!*BattleManager::IsBattleOnline) return;
   m_themeController->OffButtonChangeTheme();
-  battleManager = UIPopUpManager::Instance()->CreatePopUp<BattleManager>(GameDataFilePath::UI_POPUP_BATTLE_STAGE, {.hasBlackBG = false});
+  battleManager = UIPopUpManager::Instance()->CreatePopUp<BattleManager>(GameDataFilePath::UI_POPUP_BATTLE_STAGE,
+                                                                         {.hasBlackBG = false});
   battleManager->SetGamePlayController(*m_gameController);
 }
 
@@ -59,8 +60,10 @@ void UIMainGameController::ChangeUIGameRunning(bool hasAnimation) {
 
 void UIMainGameController::Update() {
   const Stage stage = m_gameController->CurrentGameStage;
-  m_objKeyCaps->SetActive(stage == Stage::Initialized || stage == Stage::Continue || *SonarraGamePlay::NumTileConsumed == 0);
-  m_objResumeHint->SetActive(stage == Stage::Continue && !(*SonarraGamePlay::IsTutorialFirstGame && UIPopUpManager::Instance()->IsAnyPopupActive()));
+  m_objKeyCaps->SetActive(stage == Stage::Initialized || stage == Stage::Continue ||
+                          *SonarraGamePlay::NumTileConsumed == 0);
+  m_objResumeHint->SetActive(stage == Stage::Continue && !(*SonarraGamePlay::IsTutorialFirstGame &&
+                                                           UIPopUpManager::Instance()->IsAnyPopupActive()));
   DisplayShield();
 }
 
@@ -75,7 +78,9 @@ void UIMainGameController::OnDisplayScore(const EventParam& quality) {
   if (battleManager) battleManager->DisplayScore(score);
 }
 
-void UIMainGameController::DisplayGamePercent() { m_currentSliderStar->SetSliderProgress(m_gameController->GetCurrentSongPercent()); }
+void UIMainGameController::DisplayGamePercent() {
+  m_currentSliderStar->SetSliderProgress(m_gameController->GetCurrentSongPercent());
+}
 
 void UIMainGameController::DisplayQuality(int index) {
   for (int i = 0; i < std::ssize(m_animTxtQualityCat); ++i) m_animTxtQualityCat[i]->SetActive(i == index);
@@ -118,7 +123,8 @@ void UIMainGameController::SetupContinueStatus() { m_objShield->SetActive(true);
 
 void UIMainGameController::DisplayShield() {
   if (!m_objShield->IsActiveSelf() || !m_gameController->IsPlayingGame()) return;
-  m_txtShieldCountdown->SetText(std::to_string(static_cast<int>(std::nearbyint(m_gameController->TimeShieldCountdown))));
+  m_txtShieldCountdown->SetText(
+      std::to_string(static_cast<int>(std::nearbyint(m_gameController->TimeShieldCountdown))));
 }
 
 void UIMainGameController::DisableShield() {

@@ -19,7 +19,6 @@
 #include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/run/speed_game_controller.h"
 #include "gameplay/themes/themes_in_game_controller.h"
-#include "gameplay/themes/ui_button_themes_in_game.h"
 #include "gameplay/tiles/note_simple.h"
 
 namespace sonarra {
@@ -89,8 +88,8 @@ Box SongCard(Box box, MainGameSceneManager& flow) {
   row.subtitle->SetText(song->Author);
   const Box best = card.Child("Best").Right(180, 30);
   kit::Label(best.Child("Caption").CenterY(40, 32), "BEST", style::kCaption.Tint(style::kAmber));
-  kit::Label(best.Child("Score").CenterY(60, -22), std::to_string(ProfileManager::Instance().Music_GetHighscoreTaked(song->ID)),
-             style::kRowTitle.Size(52));
+  kit::Label(best.Child("Score").CenterY(60, -22),
+             std::to_string(ProfileManager::Instance().Music_GetHighscoreTaked(song->ID)), style::kRowTitle.Size(52));
   return box;
 }
 
@@ -165,7 +164,8 @@ void MainGameLayout::Score(Box box, UIMainGameController& hud) {
   hud.m_uiScoreChallenge = &digits.Add<ScoreToImage>(Caption(digits, "0", style::kDisplay.Size(184)));
   hud.m_animTxtScore = &Punchy(digits, 1.12f);
 
-  const std::pair<const char*, engine::Color> verdicts[] = {{"PERFECT", style::kAmber}, {"GREAT", style::kCyan}, {"EARLY", style::kPink}};
+  const std::pair<const char*, engine::Color> verdicts[] = {
+      {"PERFECT", style::kAmber}, {"GREAT", style::kCyan}, {"EARLY", style::kPink}};
   for (int i = 0; i < std::ssize(verdicts); ++i) {
     const Box verdict = box.Child("Verdict").Top(80, 190).Hidden();
     Caption(verdict, verdicts[i].first, style::kScreenTitle.Size(72).Tint(verdicts[i].second));
@@ -180,7 +180,8 @@ void MainGameLayout::Shield(Box box, UIMainGameController& hud) {
   const Box shield = box.Child("Shield").Hidden();
   kit::Glow(shield.Child("Glow").Fill(-70), style::kCyan.WithAlpha(0.5f));
   kit::Icon(shield.Child("Icon"), "shield", style::kCyan);
-  hud.m_txtShieldCountdown = &kit::Label(shield.Child("Seconds").SpanY(0, 6), "", style::kScreenTitle.Tint(style::kTextOnBright));
+  hud.m_txtShieldCountdown =
+      &kit::Label(shield.Child("Seconds").SpanY(0, 6), "", style::kScreenTitle.Tint(style::kTextOnBright));
   kit::PopIn(shield);
   hud.m_objShield = &shield.GetNode();
 
@@ -209,8 +210,8 @@ void MainGameLayout::Picker(Box box, ThemesInGameController& themes) {
   kit::Label(sheet.Child("Title").Top(80, 24).SpanX(style::kMargin + 12, 160), "Theme", style::kRowTitle.Left());
   kit::RoundButton(sheet.Child("ClosePicker").Right(80, style::kMargin).Top(80, 24), "expand_more")
       .OnClick(themes, &ThemesInGameController::OnButtonCloseThemeUI);
-  themes.m_scroll = &kit::Scroll(sheet.Child("Themes").Bottom(UIButtonThemesInGame::kSize + 20, 30), ui::Direction::Horizontal);
-  themes.m_scroll->Content().Add<ui::Row>(ui::StackStyle{.spacing = 12, .padding = style::kMargin, .fitContent = true});
+  themes.m_scroll = &kit::Scroll(sheet.Child("Themes").Bottom(240, 20), ui::Direction::Horizontal);
+  themes.m_scroll->Content().Add<ui::Row>(ui::StackStyle{.spacing = 32, .padding = style::kMargin, .fitContent = true});
 }
 
 }  // namespace sonarra

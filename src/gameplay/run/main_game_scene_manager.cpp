@@ -30,7 +30,9 @@ constexpr PopUpOptions kOffer{.hasBlackBG = false, .isBoardFull = true};
 
 }  // namespace
 
-void MainGameSceneManager::Awake() { RegisterListener(*this, TonkaraEventID::KX_GameOver, &MainGameSceneManager::OnGameOver); }
+void MainGameSceneManager::Awake() {
+  RegisterListener(*this, TonkaraEventID::KX_GameOver, &MainGameSceneManager::OnGameOver);
+}
 
 void MainGameSceneManager::Start() {
   WasShowAdsInCurrentGame = false;
@@ -39,7 +41,8 @@ void MainGameSceneManager::Start() {
   if (!song || !LoadLevel(song)) {
     // A first song that is not built in gets here before its download has: the loading scene can wait for it.
     m_gameController->SetEnabled(false);
-    return ZBSceneManager::Instance().LoadScene(SceneID::MainGame, [song] { SoundManager::Instance().LoadSongMode(song); });
+    return ZBSceneManager::Instance().LoadScene(SceneID::MainGame,
+                                                [song] { SoundManager::Instance().LoadSongMode(song); });
   }
   m_gameController->SetupThemes();
   m_uiController->SetupUIStart();
@@ -79,7 +82,9 @@ void MainGameSceneManager::CreatePopUpContinue() {
 }
 
 void MainGameSceneManager::CreatePopupChallengeMode() {
-  UIPopUpManager::Instance()->CreatePopUp<UIPopUpChallengeMode>(m_objPopUpChallengeMode, kOffer).Setup(*m_gameController);
+  UIPopUpManager::Instance()
+      ->CreatePopUp<UIPopUpChallengeMode>(m_objPopUpChallengeMode, kOffer)
+      .Setup(*m_gameController);
 }
 
 void MainGameSceneManager::EndGame() {

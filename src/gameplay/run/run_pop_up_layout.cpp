@@ -24,7 +24,8 @@ engine::Node& TipCard(Box root, std::string_view title, std::string_view text) {
 void RunPopUpLayout::Tip(engine::Node& node) {
   const Box root = Box(node).Fill();
   auto& tip = root.Add<UIPopupMaingameTutorial>();
-  tip.txtTip[0] = &TipCard(root, "Tap START", "Then tap each tile as it reaches the line. On a keyboard, play with D F J K.");
+  tip.txtTip[0] =
+      &TipCard(root, "Tap START", "Then tap each tile as it reaches the line. On a keyboard, play with D F J K.");
   tip.txtTip[1] = &TipCard(root, "Tap the tile", "Only the tiles make music. Hold the long ones to their end.");
 
   const Box hand = root.Child("Hand").Center(0, 0);
@@ -79,19 +80,23 @@ void RunPopUpLayout::Crowns(engine::Node& node) {
   const Box fire = hero.Child("Fire").CenterX(520).CenterY(520, 50);
   kit::Icon(fire, "whatshot").SetPaint({style::kAmber, style::kPink});
   offer._animFire = &fire.Add<engine::Animator>();
-  offer._animFire->AddClip("animation", {true, {{fire.GetNode(), Property::ScaleY, {{0, 1}, {0.25f, 1.08f}, {0.5f, 1}}}}});
+  offer._animFire->AddClip("animation",
+                           {true, {{fire.GetNode(), Property::ScaleY, {{0, 1}, {0.25f, 1.08f}, {0.5f, 1}}}}});
   const Box player = hero.Child("Player");
   const kit::PortraitParts portrait = kit::Portrait(player);
   portrait.avatar->SetSprite(ProfileManager::Instance().AvatarSprite());
   portrait.frame->SetSprite(ProfileManager::Instance().FrameSprite());
   offer._animGirl = &player.Add<engine::Animator>();
-  offer._animGirl->AddClip("animation2", {false, {{player.GetNode(), Property::Scale, {{0, 0}, {0.45f, 1, Ease::OutBack}}}}});
-  offer._animGirl->AddClip("animation", {true, {{player.GetNode(), Property::Rotation, {{0, 0}, {0.3f, 6}, {0.9f, -6}, {1.2f, 0}}}}});
+  offer._animGirl->AddClip("animation2",
+                           {false, {{player.GetNode(), Property::Scale, {{0, 0}, {0.45f, 1, Ease::OutBack}}}}});
+  offer._animGirl->AddClip(
+      "animation", {true, {{player.GetNode(), Property::Rotation, {{0, 0}, {0.3f, 6}, {0.9f, -6}, {1.2f, 0}}}}});
 
   kit::Label(panel.Child("Title").Top(110, 560), "Crown challenge", style::kDisplay.Size(92)).SetPaint(style::kGold);
   kit::Label(panel.Child("Text").Top(56, 680), "Play on, faster, to win three crowns", style::kBody.Size(42));
   for (int i = 0; i < 3; ++i) {
-    kit::PopIn(kit::Picture(panel.Child("Crown").CenterX(130, (i - 1) * 160.0f).Top(130, 760), "UI/crown"), 0.2f + 0.1f * i);
+    kit::PopIn(kit::Picture(panel.Child("Crown").CenterX(130, (i - 1) * 160.0f).Top(130, 760), "UI/crown"),
+               0.2f + 0.1f * i);
   }
 
   const Box dial = panel.Child("Dial").CenterX(140).Top(140, 940);
@@ -104,7 +109,8 @@ void RunPopUpLayout::Crowns(engine::Node& node) {
   offer.m_btnStart = &kit::Button(panel.Child("Accept").CenterX(640).Bottom(150, 120), kit::Tone::Ad, "Play", "bolt")
                           .OnClick(offer, &UIPopUpChallengeMode::OnButtonPlay)
                           .GetNode();
-  kit::TextButton(panel.Child("Decline").CenterX(400).Bottom(110), "No").OnClick(offer, &UIPopUpChallengeMode::OnButtonNo);
+  kit::TextButton(panel.Child("Decline").CenterX(400).Bottom(110), "No")
+      .OnClick(offer, &UIPopUpChallengeMode::OnButtonNo);
 }
 
 }  // namespace sonarra

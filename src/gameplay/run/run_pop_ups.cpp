@@ -68,8 +68,8 @@ void UIPopUpContinue::OnButtonReviveAds() {
     DisplayNotifiAds();
     m_isViewingAds = false;
   };
-  AdsManager::Instance().ViewRewardedVideo(engine::Bind(*this, &UIPopUpContinue::ContinueGame), engine::Bind(*this, failed),
-                                           AdsManager::PIANO_CONTINUE, false);
+  AdsManager::Instance().ViewRewardedVideo(engine::Bind(*this, &UIPopUpContinue::ContinueGame),
+                                           engine::Bind(*this, failed), AdsManager::PIANO_CONTINUE, false);
 }
 
 void UIPopUpContinue::ContinueGame() {

@@ -40,7 +40,8 @@ constexpr float maxRectTouch = SonarraGamePlay::DEFAULT_SIZE_TILE_Y;
 constexpr engine::Key kColumnKeys[] = {engine::Key::D, engine::Key::F, engine::Key::J, engine::Key::K};
 
 Vec2 DiagonPointYWithSpeedNote(Vec2 touch) {
-  const float share = (*SpeedGameController::CurrentRunSpeed - startSpeedToOverlap) / (maxSpeedOverlapRect - startSpeedToOverlap);
+  const float share =
+      (*SpeedGameController::CurrentRunSpeed - startSpeedToOverlap) / (maxSpeedOverlapRect - startSpeedToOverlap);
   return {touch.x + 0.001f, touch.y - maxRectTouch * engine::Clamp01(share)};
 }
 

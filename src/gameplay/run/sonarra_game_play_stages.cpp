@@ -73,7 +73,8 @@ void SonarraGamePlay::StartGame(float startTime) {
     if (m_isInShieldMode) m_uiController->SetupContinueStatus();
     // Before a pass's first tile there is no song to go on with: that tile will start it.
     if (const NoteSimple* next = FirstClickable(); next && !next->IsFirstNote()) {
-      SoundManager::Instance().ResumeSong(std::abs(startTime - kAtNextTile) > 1e-6f ? startTime : next->Data().startTime);
+      SoundManager::Instance().ResumeSong(std::abs(startTime - kAtNextTile) > 1e-6f ? startTime
+                                                                                    : next->Data().startTime);
     } else {
       m_speedController->FinishSongEnd();
     }

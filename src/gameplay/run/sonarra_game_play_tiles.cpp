@@ -69,7 +69,8 @@ int SonarraGamePlay::ChooseColumn(const TileData& previous, const TileData& next
 }
 
 void SonarraGamePlay::CreateNewNote(TileData& data, float height, int column, bool isFirstNote, bool isLastNote) {
-  NoteSimple& note = *poolContainer->Spawn(data.type == TileType::LongNote ? NOTE_LONG : NOTE_NORMAL, {0, 0}).Get<NoteSimple>();
+  NoteSimple& note =
+      *poolContainer->Spawn(data.type == TileType::LongNote ? NOTE_LONG : NOTE_NORMAL, {0, 0}).Get<NoteSimple>();
   note.SetUp(*this, data, height, column);
   note.SetUpNote(isFirstNote, isLastNote);
   m_listNoteActive.push_back(&note);
@@ -101,6 +102,8 @@ NoteSimple* SonarraGamePlay::GetNoteNeedTouch() const {
   return FirstClickable() || m_listNoteActive.empty() ? FirstClickable() : m_listNoteActive.front();
 }
 
-engine::Vec2 SonarraGamePlay::GetFirstNoteWrong() const { return FirstClickable() ? FirstClickable()->Position() : engine::Vec2(0, 0); }
+engine::Vec2 SonarraGamePlay::GetFirstNoteWrong() const {
+  return FirstClickable() ? FirstClickable()->Position() : engine::Vec2(0, 0);
+}
 
 }  // namespace sonarra

@@ -51,7 +51,9 @@ void SpeedGameController::PrepareSpeedGameConfig() {
   m_speedRatio = kReferenceSecondsPerTile / *Play::SECOND_PER_TILE;
 }
 
-float SpeedGameController::ConvertTilePerSec2Speed(float tilesPerSecond) { return Play::DEFAULT_SIZE_TILE_Y * tilesPerSecond; }
+float SpeedGameController::ConvertTilePerSec2Speed(float tilesPerSecond) {
+  return Play::DEFAULT_SIZE_TILE_Y * tilesPerSecond;
+}
 
 void SpeedGameController::SetPitch(float pitch) { SoundManager::Instance().ChangeSpeed(m_currentPitch = pitch); }
 
@@ -129,7 +131,8 @@ engine::Routine SpeedGameController::IncreasingSpeed(float duration) {
   const float fromPitch = m_currentPitch;
   for (float share = 0; share < 1;) {
     co_await engine::NextFrame();
-    if (m_gameController.IsPlayingGame()) share = duration > 0 ? std::min(1.0f, share + engine::Time::Delta() / duration) : 1;
+    if (m_gameController.IsPlayingGame())
+      share = duration > 0 ? std::min(1.0f, share + engine::Time::Delta() / duration) : 1;
     CurrentRunSpeed = engine::Lerp(fromSpeed, m_targetSpeed, share);
     SetPitch(engine::Lerp(fromPitch, m_targetPitch, share));
   }
@@ -148,7 +151,8 @@ engine::Routine SpeedGameController::WaitCompletedSong(float targetSpeed) {
   IncreaseGameSpeed(*CurrentRunSpeed, targetSpeed, kEndlessRampSeconds);
 }
 
-engine::Routine SpeedGameController::SmoothIncreasingSpeed(float startSpeed, float targetSpeed, float duration, float timeStep) {
+engine::Routine SpeedGameController::SmoothIncreasingSpeed(float startSpeed, float targetSpeed, float duration,
+                                                           float timeStep) {
   const float step = (targetSpeed - startSpeed) / duration * timeStep;
   while (step > 0 && *CurrentRunSpeed < targetSpeed) {
     if (m_gameController.IsPlayingGame()) CurrentRunSpeed = std::min(*CurrentRunSpeed + step, targetSpeed);

@@ -79,7 +79,9 @@ void WaveFx::SetHeight(int line, float height) { _lines[line]->SetSize({_lines[l
 
 void WaveFx::PlayFx(float posx) {
   if (_lines.empty()) return;
-  const auto distance = [posx](const engine::SpriteRenderer* line) { return std::abs(line->GetNode().LocalPosition().x - posx); };
+  const auto distance = [posx](const engine::SpriteRenderer* line) {
+    return std::abs(line->GetNode().LocalPosition().x - posx);
+  };
   const int center = static_cast<int>(std::ranges::min_element(_lines, {}, distance) - _lines.begin());
   for (int i = std::max(center - 1, 0); i <= center + 1 && i < std::ssize(_lines); ++i) SetHeight(i, 2);
   StartRoutine(SpreadFx(center));

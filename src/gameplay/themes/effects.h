@@ -36,7 +36,8 @@ class ObjectFx : public engine::Component {
 // One with a second set of particles: state 1 hides them and state 2 shows them.
 class ObjectHitFx : public ObjectFx {
  public:
-  ObjectHitFx(engine::ParticleSystem& fx, std::vector<engine::Node*> fxState2) : ObjectFx(fx), _fxState2(std::move(fxState2)) {}
+  ObjectHitFx(engine::ParticleSystem& fx, std::vector<engine::Node*> fxState2)
+      : ObjectFx(fx), _fxState2(std::move(fxState2)) {}
 
   void ActiveState(int state);
 

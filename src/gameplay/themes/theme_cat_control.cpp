@@ -36,7 +36,8 @@ ThemeCatControl& ThemeCatControl::Create(engine::Node& parent, const ThemesInGam
   const engine::Vec2 size = kPictureSize * std::max({fit.x, fit.y, 1.0f});
   control.m_imgBackground = &root.Child("Picture").CenterX(size.x).Bottom(size.y).Add<ui::Image>();
   for (const std::string& effect : engine::Resources::LoadRecord<Stage>(theme.BGTheme).value_or(Stage{}).Effects) {
-    control.m_fxThemes.push_back(&root.Child("Ambience").Add<ParticleSystem>(effect, ParticleSystem::Begin::OnEnable).GetNode());
+    control.m_fxThemes.push_back(
+        &root.Child("Ambience").Add<ParticleSystem>(effect, ParticleSystem::Begin::OnEnable).GetNode());
   }
   const float columnWidth = SonarraGamePlay::OFFSET_POSITION * engine::kCanvasUnitsPerWorldUnit;
   for (int edge = 0; edge <= SonarraGamePlay::TILE_COLUMN; ++edge) {
@@ -57,7 +58,8 @@ void ThemeCatControl::SetupTheme(const ThemesInGameDataModel& themeData) {
 
 void ThemeCatControl::SetupPerfectLine() {
   const ui::Canvas& canvas = *GetNode().GetInParent<ui::Canvas>();
-  m_imgLinePerfect->GetNode().SetWorldPosition(UIExtensions::WorldToUISpace(canvas, {0, *SonarraGamePlay::PerfectPositionY}));
+  m_imgLinePerfect->GetNode().SetWorldPosition(
+      UIExtensions::WorldToUISpace(canvas, {0, *SonarraGamePlay::PerfectPositionY}));
   m_imgLinePerfect->SetSprite(m_themeData->LinePerfect);
   m_imgLinePerfect->SetNativeSize();
 }
@@ -70,7 +72,8 @@ void ThemeCatControl::ChangeBackground(engine::Sprite sprite) {
   const engine::Sprite old = image.GetSprite();
   image.SetSprite(sprite);
   image.SetBlend(old, 0.5f);
-  m_crossFade = tween::Value(GetNode(), 0.5f, 0, kCrossFadeSeconds, [&image, old](float share) { image.SetBlend(old, share); });
+  m_crossFade =
+      tween::Value(GetNode(), 0.5f, 0, kCrossFadeSeconds, [&image, old](float share) { image.SetBlend(old, share); });
 }
 
 void ThemeCatControl::NextBackground() {
@@ -79,7 +82,8 @@ void ThemeCatControl::NextBackground() {
 
 void ThemeCatControl::Show(int index) {
   m_currentBgIndex = index;
-  if (m_themeData && index < std::ssize(m_themeData->ListSpritesBackgrounds)) ChangeBackground(m_themeData->ListSpritesBackgrounds[index]);
+  if (m_themeData && index < std::ssize(m_themeData->ListSpritesBackgrounds))
+    ChangeBackground(m_themeData->ListSpritesBackgrounds[index]);
   StartBackgroundFX(index);
 }
 
@@ -94,7 +98,8 @@ void ThemeCatControl::SetupPosition(float offset) {
 }
 
 void ThemeCatControl::ResetPosition() {
-  tween::MoveWorld(GetNode(), {GetNode().WorldPosition().x, m_originalPositionY}, ThemesInGameController::TIME_MOVE_THEME);
+  tween::MoveWorld(GetNode(), {GetNode().WorldPosition().x, m_originalPositionY},
+                   ThemesInGameController::TIME_MOVE_THEME);
 }
 
 void BackgroundController::Start() {

@@ -88,8 +88,8 @@ void ThemesInGameController::ChangeBackground() {
 void ThemesInGameController::WarmEffects() const {
   const ThemesInGameDataModel& theme = *m_currentThemes;
   FxManager& pool = FxManager::Instance();
-  for (const EffectTemplate* effect : {&m_musicNotes, &theme.FxHitShortNote, &theme.FxBreakNote, &theme.FxTouchShortNote,
-                                       &theme.EffectCompletedTouch}) {
+  for (const EffectTemplate* effect : {&m_musicNotes, &theme.FxHitShortNote, &theme.FxBreakNote,
+                                       &theme.FxTouchShortNote, &theme.EffectCompletedTouch}) {
     pool.Warm(*effect, kWarmHitEffects);
   }
   for (const EffectTemplate* effect :
@@ -104,7 +104,9 @@ void ThemesInGameController::ChangeNoteIngame() {
   for (NoteSimple* note : engine::Scenes::FindAll<NoteSimple>()) note->ChangeThemes(*m_currentThemes, this);
 }
 
-bool ThemesInGameController::IsThemesUnlocked(int themeID) const { return IsOwned(themeID) || themeID == m_currentThemesBySong; }
+bool ThemesInGameController::IsThemesUnlocked(int themeID) const {
+  return IsOwned(themeID) || themeID == m_currentThemesBySong;
+}
 
 void ThemesInGameController::KeepShownTheme() {
   m_currentThemesUsing = m_currentThemes->ID;
@@ -119,7 +121,8 @@ void ThemesInGameController::ToggleTheme() {
 }
 
 void ThemesInGameController::OnButtonEnableTheme() {
-  if (!std::exchange(m_wasTrackChangeTheme, true)) TrackingManager::Instance().LogEvent(TrackingEventName::MAINGAME_CLICK_THEME_UI);
+  if (!std::exchange(m_wasTrackChangeTheme, true))
+    TrackingManager::Instance().LogEvent(TrackingEventName::MAINGAME_CLICK_THEME_UI);
   ChangeThemes(m_currentThemesUsing);
   m_btnChangeTheme->SetActive(false);
   m_objThemeUI->SetActive(true);
@@ -135,27 +138,33 @@ void ThemesInGameController::CreateButton() {
   UIButtonThemesInGame* leading = nullptr;
   for (const ThemesInGameConfig& theme : themes) {
     const int id = theme.ID;
-    m_dicButtonThemes[id] = &UIButtonThemesInGame::Create(m_scroll->Content(), theme.Name, [this, id] { OnButtonChangeThemes(id); });
-    if (id == DefaultTheme() || id == m_currentThemesBySong) leading = m_dicButtonThemes[id];
+    auto* button = engine::Template{theme.Name, UIButtonThemesInGame::Build}
+                       .Instantiate(m_scroll->Content())
+                       .Get<UIButtonThemesInGame>();
+    button->SetupClickAction([this](int chosen) { OnButtonChangeThemes(chosen); }, id);
+    m_dicButtonThemes[id] = button;
+    if (id == DefaultTheme() || id == m_currentThemesBySong) leading = button;
   }
   if (leading) leading->GetNode().SetAsFirstSibling();
   UpdateButtonTextures();
 }
 
 void ThemesInGameController::UpdateButtonThemes() {
-  for (const auto& [id, button] : m_dicButtonThemes) button->SetSelected(id == m_currentThemesSelected);
+  for (const auto& [id, button] : m_dicButtonThemes) button->SetupStatus(id == m_currentThemesSelected);
 }
 
 void ThemesInGameController::UpdateButtonTextures() {
   for (const auto& [id, button] : m_dicButtonThemes) {
-    button->SetUp(ThemesInGameDatabase::Instance().GetThemes(id).Icon, IsThemesUnlocked(id), id == m_currentThemesSelected);
+    button->Setup(ThemesInGameDatabase::Instance().GetThemes(id).Icon, IsThemesUnlocked(id),
+                  id == m_currentThemesSelected);
   }
 }
 
 engine::Routine ThemesInGameController::IEMoveScrollToCurrentThemes() {
   co_await engine::NextFrame();
   const auto current = m_dicButtonThemes.find(m_currentThemesSelected);
-  if (current != m_dicButtonThemes.end()) m_scroll->SetOffset(current->second->GetNode().OffsetMin().x - kGapBeforeCurrent);
+  if (current != m_dicButtonThemes.end())
+    m_scroll->SetOffset(current->second->GetNode().OffsetMin().x - kGapBeforeCurrent);
 }
 
 void ThemesInGameController::OnButtonChangeThemes(int id) {
@@ -180,7 +189,9 @@ void ThemesInGameController::OffUIThemeSelect(bool hasAnimation) {
   // On its way out it must neither change the theme nor keep a finger from a tile.
   picker.SetTakesTouches(false);
   tween::Fade(picker, 0, TIME_MOVE_THEME);
-  tween::MoveY(picker, picker.Position().y - kPickerSlide, TIME_MOVE_THEME).OnComplete([&picker] { picker.SetActive(false); });
+  tween::MoveY(picker, picker.Position().y - kPickerSlide, TIME_MOVE_THEME).OnComplete([&picker] {
+    picker.SetActive(false);
+  });
 }
 
 void ThemesInGameController::OnButtonUnlockTheme() {
@@ -198,7 +209,8 @@ void ThemesInGameController::OnUnlockTheme() {
 void ThemesInGameController::OnHitStartGame(engine::Vec2 position) {
   m_fxHitNoteSpecial->GetNode().SetWorldPosition(position);
   m_fxHitNoteSpecial->Play();
-  FxManager::Instance().PlayOnce(m_currentThemes->EffectStartGame, position + engine::Vec2(0, SonarraGamePlay::DEFAULT_SIZE_TILE_Y / 2));
+  FxManager::Instance().PlayOnce(m_currentThemes->EffectStartGame,
+                                 position + engine::Vec2(0, SonarraGamePlay::DEFAULT_SIZE_TILE_Y / 2));
   SoundManager::Instance().PlaySound(SoundManager::NOTE_START);
 }
 
@@ -214,7 +226,9 @@ void ThemesInGameController::ChangeFxByNoteSpecial(engine::Vec2 position, bool h
   m_currentThemeController->NextBackground();
 }
 
-void ThemesInGameController::ThemeChangeBackground(engine::Sprite sprite) { m_currentThemeController->ChangeBackground(sprite); }
+void ThemesInGameController::ThemeChangeBackground(engine::Sprite sprite) {
+  m_currentThemeController->ChangeBackground(sprite);
+}
 
 void ThemesInGameController::ResetBackground() { m_currentThemeController->ResetBackground(); }
 

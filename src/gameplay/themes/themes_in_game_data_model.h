@@ -24,10 +24,11 @@ struct ThemesInGameDataModel {
   EffectTemplate EffectStartGame, EffectCompletedTouch;
   EffectTemplate FxHitShortNote, FxKeepLongNote, FXChangeColor, FxBreakNote, FxTouchShortNote;
   RECORD_FIELDS(ID, SizeLongX, SizeTailX, PosLocalYLine, BGTheme, NoteStart, NoteStartUnlock, NoteEndless, NoteNormal,
-                NoteNormalTapped, NoteLong, NoteLongHold, NoteLongTapped, Circle, HeadLong, TailLong, Line, HoldAnimation,
-                Dot, NoteReverse, LinePerfect, ListSpritesBackgrounds, EffectNoteNormal, EffectTouchNoteNormal,
-                EffectTouchNoteLong, EffectKeepNoteLong, EffectCompletedNoteLong, EffectStartGame, EffectCompletedTouch,
-                FxHitShortNote, FxKeepLongNote, FXChangeColor, FxBreakNote, FxTouchShortNote)
+                NoteNormalTapped, NoteLong, NoteLongHold, NoteLongTapped, Circle, HeadLong, TailLong, Line,
+                HoldAnimation, Dot, NoteReverse, LinePerfect, ListSpritesBackgrounds, EffectNoteNormal,
+                EffectTouchNoteNormal, EffectTouchNoteLong, EffectKeepNoteLong, EffectCompletedNoteLong,
+                EffectStartGame, EffectCompletedTouch, FxHitShortNote, FxKeepLongNote, FXChangeColor, FxBreakNote,
+                FxTouchShortNote)
 };
 
 }  // namespace sonarra

@@ -31,7 +31,8 @@ void NoteSimple::BuildBody(Vec2 pivot, float y) {
   noteActived = &m_objView->AddChild("Pressed", false).Add<engine::SpriteRenderer>(engine::Sprite(), pivot);
   noteNormal->GetNode().SetY(y);
   noteActived->GetNode().SetY(y);
-  myCollider = &GetNode().Add<engine::BoxCollider>(LayersMask::TileNote, Vec2(SonarraGamePlay::OFFSET_POSITION, kTileHeight), kMiddle);
+  myCollider = &GetNode().Add<engine::BoxCollider>(LayersMask::TileNote,
+                                                   Vec2(SonarraGamePlay::OFFSET_POSITION, kTileHeight), kMiddle);
 }
 
 void NoteSimple::SetUp(SonarraGamePlay& gameController, TileData& data, float height, int column) {
