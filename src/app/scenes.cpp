@@ -13,6 +13,7 @@
 #include "core/events/singleton_mono.h"
 #include "core/widgets/safe_area.h"
 #include "gameplay/run/main_game_layout.h"
+#include "home/result/result_layout.h"
 #include "home/shell/home_layout.h"
 
 namespace sonarra {
@@ -44,7 +45,7 @@ std::vector<engine::SceneDefinition> AllScenes() {
 
   scenes[3] = {"MainGame", MainGameLayout::Build};
 
-  scenes[4].name = "GameResult";
+  scenes[4] = {"GameResult", ResultLayout::Build, {"UI/ground", "UI/star"}};
 
   scenes[5] = {"BattleResult", BattleResultLayout::Build};
 

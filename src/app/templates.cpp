@@ -14,6 +14,7 @@
 #include "home/albums/album_layouts.h"
 #include "home/cosmetics/profile_layout.h"
 #include "home/cosmetics/shop_layout.h"
+#include "home/rewards/reward_layout.h"
 #include "home/search/search_layout.h"
 #include "home/shell/ui_pop_up_rate_us.h"
 
@@ -25,6 +26,8 @@ Templates AllTemplates() {
 
   // Home and rewards
   all.emplace(GameDataFilePath::UI_POPUP_RATE_US, UIPopUpRateUs::Build);
+  all.emplace(GameDataFilePath::UI_POPUP_DAILYREWARD, RewardLayout::DailyReward);
+  all.emplace(GameDataFilePath::UIPopUpNewUnlockSong, RewardLayout::NewSong);
 
   // Profile, search, albums and the shop
   all.emplace(GameDataFilePath::UI_POPUP_PROFILE, ProfileLayout::Build);

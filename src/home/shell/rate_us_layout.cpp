@@ -1,4 +1,5 @@
 
+#include "core/popups/back_key.h"
 #include "core/widgets/kit.h"
 #include "engine/ui/input_field.h"
 #include "home/shell/ui_pop_up_rate_us.h"
@@ -10,6 +11,7 @@ void UIPopUpRateUs::Build(engine::Node& root) {
   auto& popUp = root.Add<UIPopUpRateUs>();
   const kit::DialogParts dialog = kit::Dialog(root, "Enjoying Sonarra?", {940, 960});
   dialog.close->OnClick(popUp, &UIPopUpRateUs::OnButtonCancel);
+  root.Add<BackKey>([&popUp] { popUp.OnButtonCancel(); });
   const ui::Box body = dialog.body;
   kit::Label(body.Child("Prompt").Top(56), "Tap a star to rate the game");
   for (int stars = 1; stars <= kStars; ++stars) {

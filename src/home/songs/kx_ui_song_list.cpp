@@ -3,6 +3,7 @@
 #include "core/catalogue/game_manager.h"
 #include "core/config/list_extension.h"
 #include "core/storage/music_texture_store_manager.h"
+#include "home/result/kx_result_controller.h"
 
 namespace sonarra {
 
@@ -25,6 +26,7 @@ void KX_UISongList::AddSongDaily(bool canDuplicate) {
   if (!song) return;
   if (!canDuplicate) RemoveSong(song->ID);
   InsertDailySong(song, 0);
+  if (m_resultController) m_resultController->AddDailySong(song);
 }
 
 void KX_UISongList::AddNewSong(SongRef song) {
