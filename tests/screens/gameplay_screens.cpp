@@ -45,7 +45,7 @@ TEST(Gameplay, Tutorial) {
 TEST(Gameplay, Themes) {
   for (int theme = 0; theme < kThemes; ++theme) {
     Phone phone{ForScreens(Profile::Veteran([theme](UserDataModel& user) {
-      user.ListThemesOwned.push_back(theme);
+      user.ListThemeUnlocked.push_back(theme);
       engine::Prefs::SetInt(ZBPlayerPrefsDefine::KX_CURENT_THEMES_INGAME, theme);
     }))};
     Bot bot{phone};
