@@ -80,7 +80,7 @@ TEST(Gameplay, PickerAndOffers) {
   Play(bot, 40);
   Shoot(phone, "play_shield");
   bot.PlayUntil([&] { return bot.Game()->CurrentNumStar == 3; });
-  Play(bot, 30);
+  Play(bot, 90);
   Shoot(phone, "play_third_star");
   phone.WaitUntil([&] { return phone.CanTap("CloseAd") || phone.CanTap("No"); });
   if (phone.CanTap("CloseAd")) phone.Tap("CloseAd");

@@ -21,12 +21,19 @@ namespace sonarra {
 
 using engine::Time;
 
+namespace {
+
+// Clear of the tile's label and of the key cap in its column.
+constexpr engine::Vec2 kHandOnTile{0.85f, 1.6f};
+
+}  // namespace
+
 void UIPopupMaingameTutorial::TutorialStart() {
-  if (const NoteStart* start = engine::Scenes::Find<NoteStart>()) Point(start->Position(), 0);
+  if (const NoteStart* start = engine::Scenes::Find<NoteStart>()) Point(start->Position() + kHandOnTile, 0);
 }
 
 void UIPopupMaingameTutorial::NextTutorial(const SonarraGamePlay& gameController) {
-  Point(gameController.GetNoteNeedTouch()->Position() + engine::Vec2(0, SonarraGamePlay::DEFAULT_SIZE_TILE_Y / 2), 1);
+  Point(gameController.GetNoteNeedTouch()->Position() + kHandOnTile, 1);
 }
 
 void UIPopupMaingameTutorial::Point(engine::Vec2 at, int tip) {

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include "core/boot/zb_scene_manager.h"
+#include "core/catalogue/game_manager.h"
+#include "core/config/zb_player_prefs_define.h"
+#include "core/profile/profile_manager.h"
+#include "engine/data/json.h"
+#include "engine/data/prefs.h"
+#include "gameplay/level/song_music_data_model.h"
+#include "gameplay/run/sonarra_game_play.h"
+#include "gameplay/run/speed_game_controller.h"
+#include "gameplay/sound/sound_manager.h"
+#include "gameplay/tiles/note_multi.h"
+#include "home/cosmetics/cosmetic_catalogues.h"
+#include "support/bot.h"
+#include "support/event_log.h"
+#include "support/fake_audio_out.h"
+#include "support/fake_files.h"
+#include "support/profiles.h"
+#include "support/rewarded_ad.h"
+
+namespace test {
+namespace {
+
+using namespace sonarra;
+using engine::Vec2;
+using Play = SonarraGamePlay;
+using enum Play::GameStage;
+
+constexpr float kTile = 0.5f;
+
+// One letter for each second of the song: a short tile, a pair, or a hold of two seconds.
+std::string Level(std::string_view pattern) {
+  SongMusicDataModel level{.DurationNote = kTile};
+  float time = 0;
+  for (const char kind : pattern) {
+    const float length = kind == 'H' ? 2 : kTile;
+    level.eventList.push_back({.StartTime = time, .EndTime = time + length, .IsDuet = kind == 'P'});
+    time += length + kTile;
+  }
+  return engine::ToJson(level);
+}
+
+// A veteran on the start tile of a song with that level.
+struct SongRun {
+  explicit SongRun(std::string_view pattern = "ssssssssssssssssss", PhoneSetup setup = Profile::Veteran())
+      : phone(std::move(setup)) {
+    phone.Files().ReplaceResource("Music/ode_to_joy.json", Level(pattern));
+    bot.Open(kFreeSong);
+  }
+
+  Play& Game() { return phone.Find<Play>(); }
+  NoteSimple& Next() { return *Game().GetNoteNeedTouch(); }
+  void WaitForNextTile() {
+    phone.WaitUntil([this] { return Next().GetBottomPosition() < *Play::PerfectPositionY; });
+  }
+  static Vec2 On(const NoteSimple& note) { return note.Position() + Vec2(0, 1); }
+  static Vec2 Beside(const NoteSimple& note) { return {Play::ColumnX((note.Column() + 1) % 4), On(note).y}; }
+
+  Phone phone;
+  Bot bot{phone};
+};
+
+int Score() { return GameManager::Instance().Song_CurrentScore; }
+SoundManager& Sound() { return SoundManager::Instance(); }
+
+TEST(Judging, HeightOfThePressDecidesThePointsAndTheCombo) {
+  const struct {
+    float aim;
+    int points;
+    int combo;
+    const char* caption;
+  } presses[] = {{0, 3, 1, "PERFECT"},   {1.05f, 3, 2, "PERFECT"}, {-1.05f, 3, 3, "PERFECT"}, {1.35f, 2, 0, "GREAT"},
+                 {2.25f, 2, 0, "GREAT"}, {-1.35f, 2, 0, "GREAT"},  {2.55f, 1, 0, "GOOD"},     {0, 3, 1, "PERFECT"}};
+  SongRun run;
+  run.bot.TapStart();
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.aim);
+    const int before = Score();
+    run.bot.aim = press.aim;
+    run.bot.PlayTiles(1);
+    EXPECT_EQ(Score() - before, press.points);
+    EXPECT_EQ(*Play::CurrentPerfectComboCount, press.combo);
+    EXPECT_TRUE(run.phone.Shows(press.caption));
+    EXPECT_TRUE(run.phone.Shows(std::to_string(Score())));
+  }
+  EXPECT_EQ(*Play::NumPerfectTiles, 4);
+  EXPECT_EQ(*Play::NumGreatTiles, 3);
+}
+
+TEST(Judging, TheFirstTileStartsTheSongAndTilesGoInOrder) {
+  SongRun run;
+  run.bot.TapStart();
+  run.WaitForNextTile();
+  EXPECT_FALSE(Sound().IsSongPlaying());
+
+  run.phone.TapAt(SongRun::On(*run.Game().ActiveNotes()[1]));
+  EXPECT_EQ(*Play::NumTileConsumed, 0);
+  EXPECT_EQ(run.Game().CurrentGameStage, Playing);
+
+  run.phone.TapAt(SongRun::On(run.Next()));
+  EXPECT_EQ(*Play::NumTileConsumed, 1);
+  EXPECT_TRUE(Sound().IsSongPlaying());
+}
+
+TEST(Judging, TheKeysPlayTheirColumns) {
+  constexpr engine::Key keys[] = {engine::Key::D, engine::Key::F, engine::Key::J, engine::Key::K};
+  SongRun run;
+  run.phone.Press(engine::Key::J);
+  ASSERT_EQ(run.Game().CurrentGameStage, Playing);
+  for (int tile = 0; tile < 10; ++tile) {
+    run.WaitForNextTile();
+    run.phone.Press(keys[run.Next().Column()]);
+  }
+  EXPECT_EQ(*Play::NumPerfectTiles, 10);
+}
+
+TEST(Holds, PayOnlyWhenHeldToTheEnd) {
+  SongRun run{"sHsHssssss"};
+  run.bot.TapStart();
+  run.bot.PlayTiles(3);
+  EXPECT_EQ(Score(), 3 * 3 + 4);
+
+  run.bot.holds = false;
+  run.bot.PlayTiles(2);
+  EXPECT_EQ(Score(), 5 * 3 + 4);
+  EXPECT_EQ(run.Game().CurrentGameStage, Playing);
+}
+
+TEST(Pairs, LieSideBySideAndEndAPassInEitherOrder) {
+  for (const int first : {0, 1}) {
+    SCOPED_TRACE(first);
+    SongRun run{"ssssP"};
+    run.bot.TapStart();
+    run.bot.PlayTiles(4);
+    run.bot.Move();
+    run.WaitForNextTile();
+    const auto twin = std::ranges::find(run.Game().ActiveNotes(), &run.Next());
+    const NoteSimple* pair[] = {twin[0], twin[1]};
+    EXPECT_FLOAT_EQ(pair[0]->GetBottomPosition(), pair[1]->GetBottomPosition());
+    EXPECT_EQ(std::abs(pair[0]->Column() - pair[1]->Column()), 2);
+
+    run.phone.TapAt(SongRun::On(*pair[first]));
+    run.phone.TapAt(SongRun::On(*pair[1 - first]));
+    EXPECT_EQ(run.Game().CurrentNumStar, 3);
+    run.phone.Wait(2.1);
+    EXPECT_EQ(run.Game().CurrentGameStage, Paused);
+  }
+}
+
+TEST(Failing, OnlyAMissInTheNextTilesRowEndsTheRun) {
+  SongRun run;
+  run.bot.TapStart();
+  run.bot.PlayTiles(2);
+  run.bot.Move();
+  run.WaitForNextTile();
+  run.phone.TapAt(SongRun::Beside(run.Next()) - Vec2(0, 3));
+  EXPECT_EQ(run.Game().CurrentGameStage, Playing);
+
+  run.phone.TapAt(SongRun::Beside(run.Next()));
+  EXPECT_EQ(run.Game().CurrentGameStage, GameOver);
+  EXPECT_FALSE(Sound().IsSongPlaying());
+  EXPECT_EQ(run.phone.Audio().TimesPlayed("error_piano"), 1);
+  run.phone.WaitFor("Give up");
+  run.phone.Tap("Give up");
+  run.phone.WaitForScene(SceneID::GameResult);
+}
+
+TEST(Failing, WithNoScoreThereIsNoOfferAndAnIgnoredOfferRunsOut) {
+  for (const int tiles : {0, 2}) {
+    SCOPED_TRACE(tiles);
+    SongRun run;
+    run.bot.TapStart();
+    run.bot.FailAfter(tiles);
+    EXPECT_EQ(run.phone.Await([&] { return run.phone.CanTap("Continue"); }, 2), tiles > 0);
+    run.phone.WaitForScene(SceneID::GameResult, 10);
+    EXPECT_EQ(LoggedEvents(run.phone, "song_fail").size(), tiles > 0);
+  }
+}
+
+TEST(Failing, ReplayStartsTheSongAfresh) {
+  SongRun run;
+  run.bot.TapStart();
+  run.bot.FailAfter(2);
+  run.phone.Tap("Replay");
+  run.phone.Wait(8);
+  EXPECT_EQ(run.Game().CurrentGameStage, Initialized);
+  EXPECT_EQ(Score(), 0);
+}
+
+TEST(Revive, TheAdBringsTheRunBackWithAShieldThatRunsOut) {
+  SongRun run;
+  run.bot.TapStart();
+  run.bot.FailAfter(3);
+  run.phone.Tap("Continue");
+  WatchRewardedAd(run.phone);
+  run.phone.Wait(6);
+  ASSERT_EQ(run.Game().CurrentGameStage, Continue);
+  EXPECT_FALSE(Sound().IsSongPlaying());
+
+  const float tileTime = run.Next().Data().startTime;
+  run.phone.TapAt(SongRun::On(run.Next()));
+  EXPECT_EQ(*Play::NumTileConsumed, 4);
+  EXPECT_TRUE(Sound().IsSongPlaying());
+  EXPECT_NEAR(Sound().GetCurrentSongTime(), tileTime, 0.1);
+
+  run.phone.Wait(2.8);
+  EXPECT_EQ(run.Game().CurrentGameStage, Playing);
+  EXPECT_EQ(*Play::NumTileConsumed, 6);
+  run.phone.WaitUntil([&] { return run.Game().CurrentGameStage == GameOver; }, 2);
+}
+
+TEST(Revive, AnAdLeftEarlyRevivesNothing) {
+  SongRun run;
+  run.bot.TapStart();
+  run.bot.FailAfter(3);
+  run.phone.Tap("Continue");
+  LeaveRewardedAd(run.phone);
+  EXPECT_EQ(run.Game().CurrentGameStage, GameOver);
+  run.phone.WaitForScene(SceneID::GameResult, 10);
+}
+
+TEST(Crowns, TheOfferHasItsFullTimeAfterTheAdBreak) {
+  SongRun run{"ssssss"};
+  run.bot.TapStart();
+  run.bot.PlayTiles(6);
+  run.phone.WaitFor("Ad Break...");
+  run.phone.WaitFor("HouseAd");
+  run.phone.Wait(20);
+  run.phone.Tap("CloseAd");
+  run.phone.WaitFor("No");
+  run.phone.Wait(4.7);
+  EXPECT_TRUE(run.phone.CanTap("No"));
+  run.phone.WaitForScene(SceneID::GameResult, 2);
+  EXPECT_EQ(GameManager::Instance().Song_CurrentStar, 3);
+}
+
+TEST(Crowns, EachPassIsFasterAndAFailureThereIsFinal) {
+  SongRun run{"ssssss"};
+  run.bot.PlayFirstPass();
+  const float base = Play::DEFAULT_SIZE_TILE_Y / kTile;
+  run.phone.Tap("Play");
+  run.bot.PlayTiles(1);
+  EXPECT_FLOAT_EQ(*SpeedGameController::CurrentRunSpeed, 1.2f * base);
+  const double time = Sound().GetCurrentSongTime();
+  for (int frame = 0; frame < 60; ++frame) run.bot.Step();
+  EXPECT_NEAR(Sound().GetCurrentSongTime() - time, 1.2, 0.01);
+
+  run.bot.PlayUntil([] { return *Play::NumTileConsumed == 13; });
+  EXPECT_FLOAT_EQ(*SpeedGameController::CurrentRunSpeed, 1.4f * base);
+  run.bot.FailAfter(1);
+  run.phone.WaitForScene(SceneID::GameResult, 3);
+  EXPECT_EQ(GameManager::Instance().Song_CurrentStar, 5);
+}
+
+TEST(Pausing, ABlinkGoesOnByItselfAndALongerPauseWaitsForATouch) {
+  SongRun run;
+  run.bot.TapStart();
+  run.bot.PlayTiles(2);
+  run.bot.Step();
+  run.phone.Pause();
+  run.phone.Resume();
+  EXPECT_EQ(run.Game().CurrentGameStage, Playing);
+  EXPECT_TRUE(Sound().IsSongPlaying());
+
+  run.WaitForNextTile();
+  run.phone.Pause();
+  run.phone.Wait(1);
+  run.phone.Resume();
+  const float height = run.Next().GetBottomPosition();
+  run.phone.Wait(1);
+  EXPECT_EQ(run.Next().GetBottomPosition(), height);
+  EXPECT_FALSE(Sound().IsSongPlaying());
+
+  run.phone.TapAt(SongRun::On(run.Next()));
+  EXPECT_EQ(*Play::NumTileConsumed, 3);
+  EXPECT_NEAR(Sound().GetCurrentSongTime(), 2, 0.1);
+}
+
+TEST(Tutorial, AFreshInstallCannotFailAndEndsAfterOnePass) {
+  Phone phone;
+  Bot bot{phone};
+  phone.WaitFor("Tap START");
+  bot.TapStart();
+  for (const int tiles : {0, 5}) {
+    bot.FailAfter(tiles);
+    phone.WaitFor("Tap the tile");
+    phone.Wait(10);
+    phone.TapAt(SongRun::On(*bot.Game()->GetNoteNeedTouch()));
+    EXPECT_TRUE(Sound().IsSongPlaying());
+  }
+  bot.PlayUntil([&] { return !bot.Game(); });
+  phone.WaitForScene(SceneID::GameResult);
+  EXPECT_EQ(GameManager::Instance().Song_CurrentStar, 3);
+}
+
+TEST(Themes, ALockedOneIsTriedOnButPlayedOnlyAfterItsAd) {
+  constexpr int kLocked = 2;
+  SongRun run;
+  const auto tryOn = [&] { run.phone.Tap(ThemesInGameDatabase::Instance().GetThemes(kLocked).Name); };
+  tryOn();
+  EXPECT_TRUE(run.phone.Shows("UNLOCK"));
+  run.phone.Tap("ClosePicker");
+  EXPECT_EQ(run.Game().CurrentThemes()->ID, 0);
+
+  run.phone.Tap("Themes");
+  tryOn();
+  run.phone.TapAt(SongRun::On(run.phone.Find<NoteStart>()));
+  WatchRewardedAd(run.phone);
+  EXPECT_EQ(run.Game().CurrentGameStage, Initialized);
+  EXPECT_TRUE(ProfileManager::Instance().IsThemeOwned(kLocked));
+  EXPECT_EQ(engine::Prefs::GetInt(ZBPlayerPrefsDefine::KX_CURENT_THEMES_INGAME), kLocked);
+  run.bot.TapStart();
+}
+
+TEST(Levels, UnplayableOnesAreRefused) {
+  EXPECT_TRUE(SongMusicDataModel::Parse(Level("sP")));
+  for (const std::string& text :
+       {std::string("not a level"), Level(""), Level("ss"), std::string(R"({"DurationNote":0,"eventList":[{},{},{}]})"),
+        std::string(R"({"DurationNote":0.5,"eventList":[{},{},{"EndTime":1e30}]})")}) {
+    EXPECT_FALSE(SongMusicDataModel::Parse(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace test
