@@ -93,6 +93,20 @@ TEST_F(Matchmaking, CancellingLeavesTheRoomWithoutANotice) {
   EXPECT_THAT(phone.LastEvent("online_find_failed"), testing::HasSubstr("user_cancel"));
 }
 
+TEST_F(Matchmaking, TheBackKeyClosesEachPopUpAndCancelsTheSearch) {
+  const std::pair<const char*, const char*> popUps[] = {
+      {"Rules", "How to battle"}, {"Change", "Choose a mode"}, {"Find match", "Finding an opponent"}};
+  for (const auto& [button, title] : popUps) {
+    phone.Tap(button);
+    phone.Wait(1);
+    EXPECT_TRUE(phone.Shows(title));
+    phone.Press(engine::Key::Back);
+    phone.Wait(0.1);
+    EXPECT_FALSE(phone.Shows(title));
+  }
+  EXPECT_FALSE(phone.InRoom());
+}
+
 TEST_F(Matchmaking, TheMasterWaitsForBothThenClosesTheRoomAndStarts) {
   ProfileManager::Instance().SetCountMatchingFailed(3);
   phone.FindMatch();

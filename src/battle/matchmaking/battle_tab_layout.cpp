@@ -9,6 +9,7 @@
 #include "battle/matchmaking/ui_pop_up_battle_online.h"
 #include "battle/matchmaking/ui_pop_up_select_battle_mode.h"
 #include "battle/pvp_constant.h"
+#include "core/popups/back_key.h"
 #include "core/profile/profile_manager.h"
 
 namespace sonarra {
@@ -128,6 +129,7 @@ void BattleTabLayout::Lock(Box box, UI_PopUp_BattleOnline& tab) {
 
 void BattleTabLayout::ModeChoice(engine::Node& root) {
   auto& popUp = root.Add<UI_PopUp_SelectBattleMode>();
+  root.Add<BackKey>([&popUp] { popUp.OnButtonClose(); });
   BattleBackdrop(root).Add<ui::Button>(1).OnClick(popUp, &UI_PopUp_SelectBattleMode::OnButtonClose);
   const kit::DialogParts dialog = kit::Dialog(root, "Choose a mode", {960, 880});
   kit::PopIn(dialog.card);
@@ -167,6 +169,7 @@ UIBattleModeItem& BattleTabLayout::ModeItem(Box box, BattleMode mode) {
 void BattleTabLayout::Rules(engine::Node& root) {
   auto& popUp = root.Add<UIPopUp>();
   const auto close = [&popUp] { popUp.ClosePopUp(true, false); };
+  root.Add<BackKey>(close);
   BattleBackdrop(root).Add<ui::Button>(1).OnClick(popUp, close);
   const kit::DialogParts dialog = kit::Dialog(root, "How to battle", {960, 1160});
   kit::PopIn(dialog.card);

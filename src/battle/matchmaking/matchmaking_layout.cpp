@@ -7,6 +7,7 @@
 #include "battle/matchmaking/ui_pop_up_matching_fake.h"
 #include "battle/matchmaking/ui_pop_up_pvp_notification.h"
 #include "battle/pvp_constant.h"
+#include "core/popups/back_key.h"
 
 namespace sonarra {
 namespace {
@@ -63,6 +64,7 @@ UIPlayerMatching& MatchmakingLayout::Slot(Box duel, bool isLocal) {
 
 void MatchmakingLayout::Lobby(engine::Node& root) {
   auto& lobby = root.Add<UI_PopUp_Lobby>();
+  root.Add<BackKey>([&lobby] { lobby.OnButtonExit(); });
   const DuelScreen screen(root);
   lobby.m_txtTitle = &kit::Label(screen.Title(), "", style::kScreenTitle.Size(78));
   lobby.m_txtSubtitle = &kit::Label(screen.Subtitle(), "", style::kRowTitle.Tint(style::kAmber));
@@ -120,6 +122,7 @@ void MatchmakingLayout::Versus(engine::Node& root) {
 void MatchmakingLayout::Notification(engine::Node& root) {
   using PopUp = UI_PopUp_PvPNotification;
   auto& notice = root.Add<PopUp>();
+  root.Add<BackKey>([&notice] { notice.OnButtonClose(); });
   BattleBackdrop(root);
   // Apart from the backdrop, which would otherwise fade whenever it takes no taps.
   notice.btnPanelClose = &Box(root).Child("Outside").Add<ui::Button>(1).OnClick(notice, &PopUp::OnButtonClose);

@@ -8,6 +8,7 @@
 #include "battle/result/ui_player_finished.h"
 #include "battle/result/ui_pop_up_finish_first_battle.h"
 #include "battle/result/ui_text_loading.h"
+#include "core/popups/back_key.h"
 #include "core/popups/ui_pop_up_manager.h"
 #include "home/songs/song_layout.h"
 #include "home/songs/ui_song_texture_store.h"
@@ -115,10 +116,12 @@ void BattleResultLayout::Actions(Box box, BattleResultManager& result) {
 
 void BattleResultLayout::FirstBattle(engine::Node& root) {
   auto& popUp = root.Add<UI_PopUp_FinishFirstBattle>();
+  const auto close = [&popUp] { popUp.ClosePopUp(true, false); };
+  root.Add<BackKey>(close);
   BattleBackdrop(root);
   const kit::DialogParts dialog = kit::Dialog(root, "Your first battle!", {920, 1290});
   kit::PopIn(dialog.card);
-  dialog.close->OnClick(popUp, [&popUp] { popUp.ClosePopUp(true, false); });
+  dialog.close->OnClick(popUp, close);
   popUp.uiLocalPlayer = &PlayerCard(dialog.body.Child("Player").CenterX(kCardWidth).Top(kCardHeight, 70));
   kit::Label(dialog.body.Child("Text").Bottom(170, 156),
              "Every battle earns Battle Points.\nCollect them to unlock new modes and climb the ranking.",
