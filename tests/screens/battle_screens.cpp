@@ -2,6 +2,7 @@
 #include "engine/data/prefs.h"
 #include "screens/screens.h"
 #include "support/battle.h"
+#include "support/bot.h"
 #include "support/profiles.h"
 
 namespace test {
@@ -30,7 +31,7 @@ TEST(Battle, LockedTab) {
 }
 
 TEST(Battle, FromLobbyToReduel) {
-  Arena arena(ForScreens);
+  Arena arena(ForScreens, Tiles::Real);
   auto& [server, phone, rival] = arena;
   engine::Prefs::DeleteKey(sonarra::ZBPlayerPrefsDefine::IS_FINISH_FIRST_BATTLE);
   phone.FindMatch();
@@ -41,12 +42,17 @@ TEST(Battle, FromLobbyToReduel) {
   phone.Wait(2.3);
   Shoot(phone, "battle_countdown");
 
-  phone.WaitForSong();
-  rival->Score(120);
-  phone.Score(248);
-  Settle(phone, "battle_song");
-  rival->Finish(200);
-  phone.Wait(1.5);
+  Bot bot{phone};
+  bot.PlayTiles(1);
+  Shoot(phone, "battle_first_tile");
+  bot.PlayTiles(30);
+  rival->Score(64);
+  bot.PlayTiles(2);
+  Shoot(phone, "battle_song");
+  rival->Finish(70);
+  bot.PlayTiles(2);
+  Shoot(phone, "battle_passed");
+  bot.PlayUntil([&arena] { return arena.phone.CanTap("See result"); });
   Settle(phone, "battle_early_win");
   phone.Tap("See result");
   Settle(phone, "battle_first");
@@ -56,6 +62,14 @@ TEST(Battle, FromLobbyToReduel) {
   Settle(phone, "battle_reduel_offer");
   phone.Tap("Agree");
   Settle(phone, "battle_reduel_lobby");
+}
+
+TEST(Battle, CrownOffer) {
+  Arena arena(ForScreens, Tiles::Real);
+  arena.StartBattle();
+  arena.rival->Score(310);
+  Bot{arena.phone}.PlayToCrownOffer();
+  Settle(arena.phone, "battle_crown_offer");
 }
 
 TEST(Battle, WaitingThenDefeat) {

@@ -7,6 +7,7 @@
 #include "battle/stage/battle_manager.h"
 #include "battle/stage/ui_player_score.h"
 #include "battle/stage/ui_pop_up_already_won.h"
+#include "core/popups/back_key.h"
 
 namespace sonarra {
 namespace {
@@ -91,17 +92,18 @@ void BattleStageLayout::Reactions(Box portrait, UIPlayerScore& bar) {
 
 void BattleStageLayout::AlreadyWon(engine::Node& root) {
   auto& popUp = root.Add<UI_PopUp_AlreadyWon>();
+  root.Add<BackKey>([&popUp] { popUp.OnButtonClose(); });
   const Box backdrop = BattleBackdrop(root);
   backdrop.Add<ui::Button>(1).OnClick(popUp, &UI_PopUp_AlreadyWon::OnButtonClose);
   popUp.m_objBackdrop = &backdrop.GetNode();
 
-  // High on the screen, clear of the tiles that are still being played.
-  const Box banner = Box(root).Child("Banner").CenterX(900).CenterY(300, 300);
+  // In the place of the big score: between the bars' emoji, and clear of the tiles that are still being played.
+  const Box banner = kit::SafeArea(Box(root)).Child("Banner").CenterX(740).Top(370, 170);
   kit::Glow(banner.Child("Glow").Center(1100, 1100), style::kAmber.WithAlpha(0.25f));
   kit::Edge(kit::Card(banner.Child("Card"), kit::CardKind::Featured), style::kGold, style::kCardRadius, 5);
-  kit::Picture(banner.Child("Crown").CenterX(170).Top(170, -125), "UI/crown");
-  kit::Label(banner.Child("Title").SpanX(40, 40).Top(130, 56), "YOU WIN!", style::kDisplay).SetPaint(style::kGold);
-  kit::Label(banner.Child("Text").SpanX(40, 40).Bottom(56, 44), "You passed your opponent's final score", style::kBody);
+  kit::Picture(banner.Child("Crown").CenterX(120).Top(120, 20), "UI/crown");
+  kit::Label(banner.Child("Title").SpanX(40, 40).Top(130, 140), "YOU WIN!", style::kDisplay).SetPaint(style::kGold);
+  kit::Label(banner.Child("Text").SpanX(40, 40).Bottom(56, 36), "You passed their final score", style::kBody);
   kit::PopIn(banner);
 
   const Box prompt = Box(root).Child("Prompt").CenterX(560).CenterY(style::kButtonHeight, 10);

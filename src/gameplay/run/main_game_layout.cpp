@@ -1,6 +1,5 @@
 #include "gameplay/run/main_game_layout.h"
 
-#include "battle/stage/battle_manager.h"
 #include "core/catalogue/game_manager.h"
 #include "core/popups/ui_pop_up_manager.h"
 #include "core/profile/profile_manager.h"
@@ -136,7 +135,7 @@ void MainGameLayout::Build(Node& scene) {
   };
   hud.m_sliderStarNormal = addBar(SonarraGamePlay::MAX_SONG_STAR);
   hud.m_sliderStar3 = addBar(3);
-  Score(display.Child("Score").Top(360, *BattleManager::IsBattleOnline ? 330 : 180).Hidden(), hud);
+  Score(display.Child("Score").Top(360, 180).Hidden(), hud);
   Shield(display.Child("ShieldSlot").CenterX(150, 420).Top(150, 200), hud);
 
   const float keyHeight = (SonarraGamePlay::DEFAULT_SIZE_TILE_Y + SonarraGamePlay::kKeyHeight) * kUnits;
