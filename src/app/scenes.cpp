@@ -36,20 +36,15 @@ void BuildSplash(engine::Node& scene) {
 }  // namespace
 
 std::vector<engine::SceneDefinition> AllScenes() {
-  std::vector<engine::SceneDefinition> scenes(6, {"", [](engine::Node&) {}});
-  scenes[0] = {"SplashScreen", BuildSplash};
-
-  scenes[1] = {"LoadingScene", LoadingLayout::Build};
-
-  scenes[2] = {"MenuHome", HomeLayout::Build, {"UI/ground", "UI/star"}};
-
-  scenes[3] = {"MainGame", MainGameLayout::Build};
-
-  scenes[4] = {"GameResult", ResultLayout::Build, {"UI/ground", "UI/star"}};
-
-  scenes[5] = {"BattleResult", BattleResultLayout::Build};
-
-  return scenes;
+  // In the order of SceneID.
+  return {
+      {"SplashScreen", BuildSplash},
+      {"LoadingScene", LoadingLayout::Build},
+      {"MenuHome", HomeLayout::Build, {"UI/ground", "UI/star"}},
+      {"MainGame", MainGameLayout::Build},
+      {"GameResult", ResultLayout::Build, {"UI/ground", "UI/star"}},
+      {"BattleResult", BattleResultLayout::Build},
+  };
 }
 
 }  // namespace sonarra

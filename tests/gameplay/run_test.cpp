@@ -71,7 +71,7 @@ TEST(Judging, HeightOfThePressDecidesThePointsAndTheCombo) {
     int combo;
     const char* caption;
   } presses[] = {{0, 3, 1, "PERFECT"},   {1.05f, 3, 2, "PERFECT"}, {-1.05f, 3, 3, "PERFECT"}, {1.35f, 2, 0, "GREAT"},
-                 {2.25f, 2, 0, "GREAT"}, {-1.35f, 2, 0, "GREAT"},  {2.55f, 1, 0, "GOOD"},     {0, 3, 1, "PERFECT"}};
+                 {2.25f, 2, 0, "GREAT"}, {-1.35f, 2, 0, "GREAT"},  {2.55f, 1, 0, "EARLY"},    {0, 3, 1, "PERFECT"}};
   SongRun run;
   run.bot.TapStart();
   for (const auto& press : presses) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "core/boot/zb_scene_manager.h"
@@ -31,7 +32,7 @@ TEST_P(EverySong, GivesSixAwardsToTwoFingers) {
     bot.PlaySong();
     EXPECT_EQ(*SonarraGamePlay::NumPerfectTiles, *SonarraGamePlay::NumTileConsumed);
     phone.WaitForScene(SceneID::GameResult);
-    phone.Wait(1);
+    phone.WaitFor(fmt::format("Perfect: {0}/{0}", *SonarraGamePlay::NumTileConsumed));
     phone.Restart();
     const auto results = StoredProfile().value().ListMusicData;
     const auto result = std::ranges::find(results, songs[index]->ID, &MuiscSongDataModel::SongID);

@@ -35,7 +35,8 @@ void UISongInformation::SetupSongInformation() {
   m_txtScore->SetText(m_isEndGame
                           ? "Score: " + std::to_string(game.Song_CurrentScore)
                           : m_desScore + std::to_string(ProfileManager::Instance().Music_GetHighscoreTaked(song->ID)));
-  const int tiles = SonarraGamePlay::CountListTileData;
+  // A run for the crowns presses more tiles than the song has.
+  const int tiles = std::max(*SonarraGamePlay::CountListTileData, *SonarraGamePlay::NumTileConsumed);
   m_txtPerfect->SetText(fmt::format(DES_PERFECT, *SonarraGamePlay::NumPerfectTiles, tiles));
   m_txtGreat->SetText(fmt::format(DES_GREAT, *SonarraGamePlay::NumGreatTiles, tiles));
 }

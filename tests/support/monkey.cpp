@@ -1,0 +1,114 @@
+#include "support/monkey.h"
+
+#include "core/boot/zb_scene_manager.h"
+#include "core/profile/profile_manager.h"
+#include "engine/render/camera.h"
+#include "gameplay/run/sonarra_game_play.h"
+#include "gameplay/tiles/note_simple.h"
+#include "support/fake_device.h"
+#include "support/screen_reader.h"
+
+namespace test {
+
+using namespace sonarra;
+using Stage = SonarraGamePlay::GameStage;
+
+namespace {
+
+// Longer than the slowest time-out, and than a computer opponent's three passes.
+constexpr double kStuckSeconds = 300;
+constexpr const char* kTexts[] = {
+    "a", "ode", "É漢🙂", "%s{}\\\"", "          ", "שלום", "0123456789012345678901234567890"};
+constexpr engine::Key kKeys[] = {engine::Key::Back,      engine::Key::Back, engine::Key::Enter,
+                                 engine::Key::Backspace, engine::Key::D,    engine::Key::J};
+
+}  // namespace
+
+void Monkey::Run(double seconds) {
+  for (const double end = m_elapsed + seconds; m_elapsed < end;) {
+    Act();
+    Wait(Roll(3) == 0 ? Phone::kFrame : Roll(100) / 100.0);
+    CheckNotStuck();
+    CheckNothingLost();
+  }
+}
+
+engine::Vec2 Monkey::Anywhere() {
+  m_phone.App();
+  const auto view = engine::Camera::View();
+  return {engine::Lerp(view.min.x, view.max.x, Roll(1000) / 1000.0f),
+          engine::Lerp(view.min.y, view.max.y, Roll(1000) / 1000.0f)};
+}
+
+void Monkey::Act() {
+  const int roll = Roll(1000);
+  const SonarraGamePlay* game = m_bot.Game();
+  if (game && roll < 600) {
+    const NoteSimple* start = engine::Scenes::Find<NoteStart>();
+    const NoteSimple* next = start ? start : game->GetNoteNeedTouch();
+    if (next && !game->IsPlayingGame()) m_phone.TapAt(next->Position() + engine::Vec2(0, 1));
+    Play(Roll(4) == 0 ? 90 : Roll(10));
+  } else if (roll < 740) {
+    TapAControl();
+  } else if (roll < 800) {
+    m_phone.TapAt(Anywhere());
+  } else if (roll < 880) {
+    const engine::Vec2 from = Anywhere();
+    m_phone.Drag(from, Anywhere(), 0.1);
+  } else if (roll < 910) {
+    m_phone.Send({.type = engine::InputEvent::Type::Text, .text = kTexts[Roll(std::ssize(kTexts))]});
+  } else if (roll < 960) {
+    m_phone.Press(kKeys[Roll(std::ssize(kKeys))]);
+  } else if (roll < 980) {
+    m_phone.Pause();
+    if (Roll(2) == 0) Wait(Roll(5));
+    if (Roll(4) == 0) m_phone.SkipAhead(Roll(30) * 3600);
+    m_phone.Resume();
+  } else if (roll < 995) {
+    m_phone.Device().reachable = Roll(4) != 0;
+  } else {
+    m_phone.Restart();
+  }
+}
+
+void Monkey::TapAControl() {
+  const auto controls = screen::ReachableControls();
+  if (!controls.empty()) m_phone.TapAt(*screen::PointOn(*controls[Roll(std::ssize(controls))]));
+}
+
+void Monkey::Play(double seconds) {
+  m_bot.holds = Roll(4) != 0;
+  for (const double end = m_elapsed + seconds; m_elapsed < end; m_elapsed += Phone::kFrame) {
+    if (!m_bot.Game() || !m_bot.Game()->IsPlayingGame()) break;
+    m_bot.Step();
+  }
+  m_bot.LetGo();
+}
+
+void Monkey::Wait(double seconds) {
+  m_phone.Wait(seconds);
+  m_elapsed += seconds;
+}
+
+void Monkey::CheckNotStuck() {
+  const SonarraGamePlay* game = m_bot.Game();
+  const bool takesTouches = game && (game->IsPlayingGame() || game->CurrentGameStage == Stage::Continue);
+  if (takesTouches || !screen::ReachableControls().empty()) m_lastChoice = m_elapsed;
+  if (m_elapsed - m_lastChoice > kStuckSeconds) m_phone.Fail("There is nothing to press");
+}
+
+void Monkey::CheckNothingLost() {
+  if (m_phone.Scene() == SceneID::SplashScreen) return;
+  const UserDataModel& now = ProfileManager::Instance().UserData;
+  if (now.StarCollected < m_seen.StarCollected || now.CrownCollected < m_seen.CrownCollected) {
+    m_phone.Fail("Stars or crowns were lost");
+  }
+  for (const int song : m_seen.ListSongOwned) {
+    if (std::ranges::count(now.ListSongOwned, song) == 0) m_phone.Fail("A song was lost");
+  }
+  const bool boughtSong = now.ListSongOwned.size() > m_seen.ListSongOwned.size();
+  if (now.Coin < (boughtSong ? 0 : m_seen.Coin)) m_phone.Fail("Coins were lost");
+  m_seen = now;
+}
+
+}  // namespace test
