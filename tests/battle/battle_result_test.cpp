@@ -9,6 +9,7 @@
 #include "core/config/zb_player_prefs_define.h"
 #include "core/profile/profile_manager.h"
 #include "engine/data/prefs.h"
+#include "home/shell/ui_menu_home_controller.h"
 #include "support/battle.h"
 
 namespace sonarra {
@@ -113,7 +114,8 @@ TEST_F(BattleResult, AnEarlyRematchAsksFirstAndForfeitsThePoints) {
   phone.Tap("Confirm");
   phone.WaitFor("Finding an opponent", 1);
   EXPECT_FALSE(rival->Opponent());
-  phone.Tap("Cancel");
+  phone.Press(engine::Key::Back);
+  phone.WaitUntil([] { return *UIMenuHomeController::FirstTabShow == HomeTab::PK; }, 1);
   phone.WaitForScene(SceneID::MenuHome, 1);
   EXPECT_EQ(phone.Battles(), 0);
 }
