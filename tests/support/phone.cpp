@@ -135,8 +135,9 @@ void Phone::Boot() {
   };
   Hardware& h = *m_hardware;
   h.input = {};
-  const engine::Ports ports{&h.clock, h.display.get(), &h.glyphs, &h.input, &h.audio,
-                            &h.files, &h.crypto,       &h.http,   &h.device};
+  engine::Ports ports{&h.clock, h.display.get(), &h.glyphs, &h.input, &h.audio,
+                      &h.files, &h.crypto,       &h.http,   &h.device};
+  if (m_setup.editPorts) m_setup.editPorts(ports);
   m_app = std::make_unique<engine::App>(ports, std::move(game), m_setup.seed++);
   m_app->SetFaultHandler([this](const std::string& fault) {
     if (std::ranges::find(m_faults, fault) == m_faults.end()) m_faults.push_back(fault);

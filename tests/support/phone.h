@@ -38,6 +38,8 @@ struct PhoneSetup {
   std::function<void()> install;
   std::function<void()> prepare;
   std::function<void(engine::Game&)> editGame;
+  // To wrap or replace a port. What is put in must outlive the phone.
+  std::function<void(engine::Ports&)> editPorts;
 };
 
 // The real game on a hand-stepped clock, with a temporary data folder. It is touched through the same path as a finger,
