@@ -26,7 +26,7 @@ class AdsController : public engine::Component {
   virtual void UpdateInterstitialConfig(bool isLoadBackupID) = 0;
 
   virtual bool IsRewardedVideoLoaded() const = 0;
-  // Exactly one of the two runs.
+  // Exactly one of the two runs, unless a later call takes the ad over before it has closed.
   virtual void ShowRewardedVideo(Action showSuccess, Action showFailed) = 0;
 
   // Heights are screen pixels.

@@ -102,8 +102,11 @@ void MAXAdsController::LoadRewardedAd() {
 }
 
 void MAXAdsController::ShowRewardedVideo(Action showSuccess, Action showFailed) {
+  if (m_viewing && m_viewing->resultWait.IsRunning()) SettleReward();
+  // The ad that is already up goes to the later request. Showing it again would only fail.
   if (m_viewing) {
-    if (showFailed) showFailed();
+    m_viewing->showSuccess = std::move(showSuccess);
+    m_viewing->showFailed = std::move(showFailed);
     return;
   }
   m_viewing = {std::move(showSuccess), std::move(showFailed)};
