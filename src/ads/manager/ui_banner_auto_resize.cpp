@@ -2,6 +2,7 @@
 
 #include "ads/manager/ads_manager.h"
 #include "core/catalogue/game_manager.h"
+#include "core/widgets/kit.h"
 #include "core/widgets/layout_helpers.h"
 #include "engine/ui/canvas.h"
 
@@ -13,6 +14,12 @@ UIBannerAutoResize& UIBannerAutoResize::AddTo(ui::Box board) {
   resizer.m_topAd = &parent.Child("TopAd").Top(0).GetNode();
   resizer.m_bottomAd = &parent.Child("BottomAd").Bottom(0).GetNode();
   return resizer;
+}
+
+ui::Box UIBannerAutoResize::Board(ui::Box screen) {
+  const ui::Box board = kit::SafeArea(screen).Child("Board");
+  AddTo(board);
+  return board;
 }
 
 void UIBannerAutoResize::Start() {

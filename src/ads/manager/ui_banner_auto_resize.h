@@ -10,6 +10,8 @@ class UIBannerAutoResize : public engine::Component {
  public:
   // `board` fills a parent that reaches the screen's bottom edge, such as the safe area.
   static UIBannerAutoResize& AddTo(ui::Box board);
+  // A new board over what the notch and the banner leave of the screen.
+  static ui::Box Board(ui::Box screen);
 
   bool m_isAutoResize = true;
   bool m_isMREC = false;

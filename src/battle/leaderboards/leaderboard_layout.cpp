@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/manager/ui_banner_auto_resize.h"
 #include "battle/leaderboards/ui_pop_up_battle_ranking.h"
 #include "battle/leaderboards/ui_pop_up_leaderboard.h"
 #include "battle/leaderboards/ui_pop_up_leaderboard_user.h"
@@ -93,7 +94,7 @@ void LeaderboardLayout::BattleRanking(engine::Node& root) {
   constexpr float kTabWidth = 346;
   constexpr float kTabInset = 19;
   auto& screen = root.Add<UI_PopUp_BattleRanking>();
-  const Box safe = kit::SafeArea(kit::Ground(Box(root).Fill()));
+  const Box safe = UIBannerAutoResize::Board(kit::Ground(Box(root).Fill()));
   screen.SetCloseButton(kit::Header(safe, "Battle ranking", true).back);
   root.Add<BackKey>([&screen] { screen.OnButtonClosePopUp(); });
 

@@ -1,5 +1,6 @@
 #include "battle/matchmaking/matchmaking_layout.h"
 
+#include "ads/manager/ui_banner_auto_resize.h"
 #include "battle/battle_widgets.h"
 #include "battle/matchmaking/ui_loader_anime.h"
 #include "battle/matchmaking/ui_player_matching.h"
@@ -22,7 +23,8 @@ constexpr float kSlotX = 260;
 
 // The lobby and the versus screen put everything in the same place, so that one seems to turn into the other.
 struct DuelScreen {
-  explicit DuelScreen(Box root) : frame(kit::SafeArea(kit::Ground(root.Fill())).Child("Frame").Center(1000, 1640)) {
+  explicit DuelScreen(Box root)
+      : frame(UIBannerAutoResize::Board(kit::Ground(root.Fill())).Child("Frame").Center(1000, 1640)) {
     kit::Glow(frame.Child("OurLight").CenterX(1100, -kSlotX).CenterY(1100, 200), style::kViolet.WithAlpha(0.4f));
     kit::Glow(frame.Child("TheirLight").CenterX(1100, kSlotX).CenterY(1100, 200), style::kPink.WithAlpha(0.22f));
   }

@@ -1,5 +1,6 @@
 #include "battle/result/battle_result_layout.h"
 
+#include "ads/manager/ui_banner_auto_resize.h"
 #include "battle/battle_widgets.h"
 #include "battle/chat/chat_layout.h"
 #include "battle/matchmaking/ui_loader_anime.h"
@@ -37,8 +38,7 @@ void BattleResultLayout::Build(engine::Node& scene) {
   auto& result = manager.Add<BattleResultManager>();
   result.botResultController = &manager.Add<BotResultController>();
 
-  // It ends high enough to leave a banner its place.
-  const Box frame = kit::SafeArea(kit::Stage(scene)).Child("Frame").CenterX(1000).CenterY(1660, 30);
+  const Box frame = UIBannerAutoResize::Board(kit::Stage(scene)).Child("Frame").Center(1000, 1660);
   Title(frame.Child("Title").Top(170, 20), result);
   Players(frame.Child("Players").Top(kCardHeight, 420), result);
   result.uiSongItem = &SongLayout::BattleCell(frame.Child("Song").Top(SongLayout::kCellHeight, 1080));

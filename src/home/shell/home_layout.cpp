@@ -53,8 +53,7 @@ void Cat(Box box) {
 
 void HomeLayout::Build(engine::Node& scene) {
   auto& home = scene.AddChild("Home").Add<UIMenuHomeController>();
-  const Box board = kit::SafeArea(kit::Stage(scene)).Child("Board");
-  UIBannerAutoResize::AddTo(board);
+  const Box board = UIBannerAutoResize::Board(kit::Stage(scene));
   const Box strip = board.Child("UserStrip").Top(kStripHeight).SpanX(style::kMargin, style::kMargin);
   HomePanel(board.Child("HomePanel").SpanY(kStripHeight, kBarHeight));
   const Box tools = board.Child("HomeButtons").SpanY(kStripHeight, kBarHeight);
