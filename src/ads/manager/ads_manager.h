@@ -52,7 +52,8 @@ class AdsManager : public SingletonMono<AdsManager> {
                              float timeDelayShow = 0.2f, float timeCountdownShow = 0, bool isDisplayCountdown = false);
 
   bool HasVideoRewawrded() { return CurrentAdsController().IsRewardedVideoLoaded(); }
-  // Exactly one of the two actions runs, in a later frame. It waits a while for an ad to load.
+  // One of the two actions runs, in a later frame, unless a later request takes the ad over.
+  // It waits a while for an ad to load.
   void ViewRewardedVideo(Action viewAdsSuccess = {}, Action viewAdsFailure = {}, std::string placement = {},
                          bool showAdsNotAvailable = true);
   // Unlocks and starts the song for a rewarded ad.
