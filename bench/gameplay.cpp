@@ -1,5 +1,5 @@
 // What a run costs, while a bot plays the densest song through all three passes. Times are CPU times, so that other
-// work on the machine doesn't count; that a frame never waits is shown apart, by run.disk_calls.
+// work on the machine doesn't count; run.disk_calls shows apart that no frame with falling tiles waits for a file.
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <fmt/core.h>
@@ -127,6 +127,8 @@ struct FrameFigures {
   double logicP99 = 0;
   long drawCalls = 0;
   long steadyAllocations = 0;
+  // The same without the breaks between passes, where applause starts and the next ad is fetched.
+  long steadyAllocationsInPasses = 0;
   long diskCalls = 0;
   long objectsCreated = 0;
   long vertices = 0;
@@ -164,6 +166,7 @@ FrameFigures MeasureFrames(const Choice& choice) {
     figures.objectsCreated += std::max(0, CountNodes(engine::Scenes::Top()) - nodes);
     const bool isSteady = pressed == *Play::NumTileConsumed && newest == &bot.Game()->GetLastNoteGenerate()->Data();
     if (isSteady) figures.steadyAllocations += allocated;
+    if (isSteady && pressed % *Play::CountListTileData != 0) figures.steadyAllocationsInPasses += allocated;
   });
   figures.logicP99 = Percentile(times, 99);
   return figures;
@@ -364,6 +367,7 @@ int ReportThemes(Choice choice, int themes) {
   fmt::print("frame.logic_p99_ms {:.3f}\n", worst(&FrameFigures::logicP99));
   fmt::print("frame.draw_calls {}\n", worst(&FrameFigures::drawCalls));
   fmt::print("frame.steady_allocations {}\n", worst(&FrameFigures::steadyAllocations));
+  fmt::print("frame.steady_allocations_in_passes {}\n", worst(&FrameFigures::steadyAllocationsInPasses));
   fmt::print("run.disk_calls {}\n", worst(&FrameFigures::diskCalls));
   fmt::print("run.objects_created {}\n", worst(&FrameFigures::objectsCreated));
   fmt::print("touch.frames_to_feedback {}\n", framesToFeedback);

@@ -45,7 +45,8 @@ void RunToFirstFrame(const std::string& dataFolder) {
 // By the wall clock, from before the process exists.
 double FirstFrameMs(const std::string& program) {
   const test::TempDir folder;
-  const std::string command = fmt::format("SDL_VIDEODRIVER=offscreen exec '{}' '{}'", program, folder.Path());
+  const std::string command =
+      fmt::format("SDL_VIDEODRIVER=offscreen exec '{}' '{}' 2>/dev/null", program, folder.Path());
   const double start = Milliseconds(CLOCK_MONOTONIC);
   FILE* output = popen(command.c_str(), "r");
   double drawn = 0;
@@ -74,6 +75,7 @@ void VisitEveryTab(test::Phone& phone) {
 
 // With the real renderer and the real mixer: every tab, a song to its third crown, and the result.
 double PeakMb() {
+  platform::TuneAllocator();
   SomeFramesShown display;
   platform::OpenAlOut audio(platform::OpenAlOut::Output::Silent);
   const auto wrap = [&](engine::Ports& ports) {

@@ -41,7 +41,7 @@ std::vector<engine::SceneDefinition> AllScenes() {
       {"SplashScreen", BuildSplash},
       {"LoadingScene", LoadingLayout::Build},
       {"MenuHome", HomeLayout::Build, {"UI/ground", "UI/star"}},
-      {"MainGame", MainGameLayout::Build},
+      {"MainGame", MainGameLayout::Build, {"UI/star"}},
       {"GameResult", ResultLayout::Build, {"UI/ground", "UI/star"}},
       {"BattleResult", BattleResultLayout::Build},
   };

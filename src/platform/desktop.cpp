@@ -1,8 +1,11 @@
 #include "platform/desktop.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -24,6 +27,9 @@ namespace {
 
 // Enough to keep connections alive and to notice the window coming back.
 constexpr int kMinimisedFrameRate = 20;
+constexpr int kLargeBlock = 1 << 20;
+// So that what a frame frees is still there for the next one.
+constexpr int kSpareHeap = 8 << 20;
 
 std::string FindResources() {
   const std::string folder = InstalledResourceFolder();
@@ -53,15 +59,23 @@ void RunFrames(engine::App& app, const engine::Clock& clock) {
 
 }  // namespace
 
+void TuneAllocator() {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kSpareHeap);
+}
+
 void RunOnDesktop(const Options& options, engine::Game game) {
+  TuneAllocator();
   PrepareSignals();
   SystemClock clock;
   OpenSslCrypto crypto;
   DiskFiles files(options.dataFolder, FindResources());
+  // Both take long to open, and neither needs the other.
+  auto openingAudio = std::async(std::launch::async, [] { return OpenAlOut(OpenAlOut::Output::SoundCard); });
   SdlDisplay display(SdlDisplay::Mode::Window, options.size);
   SdlInput input(display.Size());
   TtfGlyphs glyphs;
-  OpenAlOut audio(OpenAlOut::Output::SoundCard);
+  OpenAlOut audio = openingAudio.get();
   CurlClient http;
   DesktopDevice device(options, display, files, crypto);
 

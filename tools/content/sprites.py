@@ -12,11 +12,13 @@ INTERFACE_FOLDERS = ("UI", "Icons")
 COVER_FOLDERS = {"normalPaths": "Textures/SongCoverNormal/", "customPaths": "Textures/SongCoverCustom/"}
 # Pages load whole, so a picture of this many pixels is not made to come along with its neighbours.
 OWN_PAGE_AREA = 400_000
+# The first frame waits for these, and should wait for nothing else.
+SPLASH_PICTURES = {"UI/logo"}
 
 
 def _atlas_name(picture):
     path = PurePosixPath(picture.path)
-    if picture.size[0] * picture.size[1] >= OWN_PAGE_AREA:
+    if picture.size[0] * picture.size[1] >= OWN_PAGE_AREA or picture.path in SPLASH_PICTURES:
         return "_".join(path.parts)
     if path.parts[0] in INTERFACE_FOLDERS:
         return "UI"

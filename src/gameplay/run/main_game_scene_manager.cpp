@@ -9,6 +9,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/popups/loading_screen_manager.h"
 #include "core/popups/ui_pop_up_manager.h"
+#include "core/profile/profile_manager.h"
 #include "engine/data/prefs.h"
 #include "engine/frame_time.h"
 #include "engine/tween/tween.h"
@@ -46,6 +47,9 @@ void MainGameSceneManager::Start() {
   }
   m_gameController->SetupThemes();
   m_uiController->SetupUIStart();
+  // The crown offer shows these, and must not stop the run to read them.
+  ProfileManager::Instance().AvatarSprite().Preload();
+  ProfileManager::Instance().FrameSprite().Preload();
 
   const bool isFirstGame = engine::Prefs::GetInt(ZBPlayerPrefsDefine::FIRST_TIME_PLAY_GAME) == 0;
   Play::IsTutorialFirstGame = (isFirstGame || *GameManager::IsPlayingTutorialSong) && !*BattleManager::IsBattleOnline;
