@@ -1,4 +1,4 @@
-"""Ships the system's fonts with the game, and the licences of those that the art is drawn from."""
+"""Ships the system's fonts with the game, and the licences of all that the art and the music are made with."""
 
 from pathlib import Path
 
@@ -20,6 +20,7 @@ LICENSED_PACKAGES = {
     "DejaVu": "fonts-dejavu-core",
     "MaterialIcons": "fonts-material-design-icons-iconfont",
     "NotoColorEmoji": "fonts-noto-color-emoji",
+    "FluidR3": "fluid-soundfont-gm",
 }
 
 

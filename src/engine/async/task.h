@@ -11,6 +11,7 @@
 // a co_await expression, so give a name first to a call whose arguments hold a lambda or a brace-built value:
 //   auto page = Fetch([id] { ... });
 //   co_await page;
+// It can also miscompile a co_await inside a condition, so name the result before testing it.
 
 namespace engine {
 
