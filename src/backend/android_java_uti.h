@@ -1,19 +1,10 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
-
-#include "engine/device.h"
+#include "core/config/android_java_uti.h"
 
 namespace sonarra {
 
-struct Nakama_AndroidJavaUti {
-  // In lower case, and empty off a mobile network. Throws when the bridge to the system fails.
-  static std::string GetNetworkCountryISO() {
-    const auto country = engine::GetDevice().NetworkCountry();
-    if (!country) throw std::runtime_error("The telephony service can't be reached");
-    return *country;
-  }
-};
+// The backend finds the network's country over the same bridge as the rest of the game.
+using Nakama_AndroidJavaUti = AndroidJavaUti;
 
 }  // namespace sonarra

@@ -14,7 +14,6 @@
 #include "backend/reply.h"
 #include "backend/sdk/client.h"
 #include "backend/tournament_data.h"
-#include "engine/language.h"
 #include "engine/scene/component.h"
 
 namespace sonarra {
@@ -176,7 +175,6 @@ class NakamaManager : public engine::Component {
   engine::Task<> SendTournamentScore(Request request, Cancellation cancel);
 
   static inline engine::AppLocal<engine::Ref<NakamaManager>> _instance;
-  static const std::map<engine::SystemLanguage, std::string> COUTRY_CODES;
 
   std::unique_ptr<backend::Client> m_client;
   std::optional<backend::Socket> m_socket;

@@ -2,17 +2,17 @@
 #include "backend/nakama_log.h"
 #include "backend/nakama_manager.h"
 #include "backend/string_data.h"
+#include "core/config/country_codes.h"
 #include "engine/data/prefs.h"
 #include "engine/data/text.h"
+#include "engine/device.h"
 
 namespace sonarra {
 namespace {
 
 using engine::Prefs;
 using engine::Task;
-using enum engine::SystemLanguage;
 
-constexpr const char* kDefaultCountry = "US";
 constexpr int kUnchanged = -1;
 
 void Notify(const NakamaManager::Action& action) {
@@ -20,53 +20,6 @@ void Notify(const NakamaManager::Action& action) {
 }
 
 }  // namespace
-
-// Several of these are not the language's country, but accounts and local boards are filed under them.
-const std::map<engine::SystemLanguage, std::string> NakamaManager::COUTRY_CODES = {
-    {Afrikaans, "ZA"},
-    {Arabic, "SA"},
-    {Basque, "US"},
-    {Belarusian, "BY"},
-    {Bulgarian, "BJ"},
-    {Catalan, "ES"},
-    {Chinese, "CN"},
-    {ChineseSimplified, "CN"},
-    {ChineseTraditional, "CN"},
-    {Czech, "HK"},
-    {Danish, "DK"},
-    {Dutch, "BE"},
-    {English, "US"},
-    {Estonian, "EE"},
-    {Faroese, "FU"},
-    {Finnish, "FI"},
-    {French, "FR"},
-    {German, "DE"},
-    {Greek, "JR"},
-    {Hebrew, "IL"},
-    {Hungarian, "HU"},
-    {Icelandic, "IS"},
-    {Indonesian, "ID"},
-    {Italian, "IT"},
-    {Japanese, "JP"},
-    {Korean, "KR"},
-    {Latvian, "LV"},
-    {Lithuanian, "LT"},
-    {Norwegian, "NO"},
-    {Polish, "PL"},
-    {Portuguese, "BR"},
-    {Romanian, "RO"},
-    {Russian, "RU"},
-    {SerboCroatian, "SP"},
-    {Slovak, "SK"},
-    {Slovenian, "SI"},
-    {Spanish, "MX"},
-    {Swedish, "SE"},
-    {Thai, "TH"},
-    {Turkish, "TR"},
-    {Ukrainian, "UA"},
-    {Unknown, "US"},
-    {Vietnamese, "VN"},
-};
 
 void NakamaManager::UpdateAccount(Action onSuccess, Action onFailure, Cancellation cancel) {
   StartTask(FetchAccount({std::move(onSuccess), std::move(onFailure), cancel}, OnUnauthorized::LogInAgain));
@@ -112,10 +65,7 @@ std::map<std::string, std::string> NakamaManager::GetUserMetadata() const {
 std::string NakamaManager::GetCurrentCountryCode() {
   std::string code = Nakama_AndroidJavaUti::GetNetworkCountryISO();
   nakama_log::Info("Native detect location: {}", code);
-  if (code.empty()) {
-    const auto found = COUTRY_CODES.find(engine::GetDevice().Language());
-    code = found != COUTRY_CODES.end() ? found->second : kDefaultCountry;
-  }
+  if (code.empty()) code = CountryCodeOf(engine::GetDevice().Language());
   code = engine::text::ToUpper(code);
   nakama_log::Info("Final detect location: {}", code);
   return code;

@@ -1,9 +1,8 @@
-#include <map>
-
 #include "ads/analytics/firebase_manager.h"
 #include "ads/analytics/tracking_manager.h"
 #include "ads/manager/ads_manager.h"
 #include "core/catalogue/game_manager.h"
+#include "core/config/country_codes.h"
 #include "core/config/game_data_file_path.h"
 #include "core/config/list_extension.h"
 #include "core/config/zb_game_config.h"
@@ -23,56 +22,6 @@ namespace {
 // Short enough that a silent server doesn't use up the whole of start-up's patience.
 constexpr double kConnectTimeout = 4;
 constexpr double kStallTimeout = 4;
-
-// Catalogue names and leaderboards rely on these codes as they are, odd ones included.
-const std::map<engine::SystemLanguage, std::string> COUTRY_CODES = [] {
-  using enum engine::SystemLanguage;
-  return std::map<engine::SystemLanguage, std::string>{
-      {Afrikaans, "ZA"},
-      {Arabic, "SA"},
-      {Basque, "US"},
-      {Belarusian, "BY"},
-      {Bulgarian, "BJ"},
-      {Catalan, "ES"},
-      {Chinese, "CN"},
-      {ChineseSimplified, "CN"},
-      {ChineseTraditional, "CN"},
-      {Czech, "HK"},
-      {Danish, "DK"},
-      {Dutch, "BE"},
-      {English, "US"},
-      {Estonian, "EE"},
-      {Faroese, "FU"},
-      {Finnish, "FI"},
-      {French, "FR"},
-      {German, "DE"},
-      {Greek, "JR"},
-      {Hebrew, "IL"},
-      {Hungarian, "HU"},
-      {Icelandic, "IS"},
-      {Indonesian, "ID"},
-      {Italian, "IT"},
-      {Japanese, "JP"},
-      {Korean, "KR"},
-      {Latvian, "LV"},
-      {Lithuanian, "LT"},
-      {Norwegian, "NO"},
-      {Polish, "PL"},
-      {Portuguese, "BR"},
-      {Romanian, "RO"},
-      {Russian, "RU"},
-      {SerboCroatian, "SP"},
-      {Slovak, "SK"},
-      {Slovenian, "SI"},
-      {Spanish, "MX"},
-      {Swedish, "SE"},
-      {Thai, "TH"},
-      {Turkish, "TR"},
-      {Ukrainian, "UA"},
-      {Unknown, "US"},
-      {Vietnamese, "VN"},
-  };
-}();
 
 const std::string& Prefix() { return ZBGameConfig::Instance().GameSettings.PrefixURLForGameDataFile; }
 
@@ -265,9 +214,7 @@ std::string GameManager::GetFileNameSpecificLocation(const std::string& fileName
 std::string GameManager::GetCountryCode() {
   // A bridge that fails is no reason to go without a catalogue.
   const std::string network = engine::GetDevice().NetworkCountry().value_or("");
-  if (!network.empty()) return engine::text::ToUpper(network);
-  const auto assumed = COUTRY_CODES.find(engine::GetDevice().Language());
-  return assumed == COUTRY_CODES.end() ? "US" : assumed->second;
+  return network.empty() ? CountryCodeOf(engine::GetDevice().Language()) : engine::text::ToUpper(network);
 }
 
 const std::vector<ListSongAlbum>* GameManager::GetAllSongAlbums() {

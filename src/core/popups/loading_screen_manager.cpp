@@ -57,6 +57,7 @@ void UILoadingScreenBreakAds::Show(std::function<void()> onClose, float timeCoun
   m_timeCountdown = timeCountdownShow + TIME_AUTO_CLOSE;
   m_hasCountdownShow = timeCountdownShow > 0;
   m_groupCountdownClose->SetActive(!m_hasCountdownShow && isDisplayTimeClose);
+  // Also beside the closing countdown, where an earlier showing's "Ads will start in 0s" would otherwise stay.
   if (!m_hasCountdownShow) m_txtAdsBreak->SetText(DES_AD_BREAK);
   ShowCountdowns();
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/config/game_config.h"
 #include "core/widgets/style.h"
 #include "engine/data/log.h"
 #include "engine/device.h"
@@ -79,8 +80,8 @@ void UIFixNotch::Start() {
 
 void UIFlexible::Start() {
   const UIFixNotchManager* manager = UIFixNotchManager::Instance();
-  const float canvasHeight = engine::Camera::View().Height() * engine::kCanvasUnitsPerWorldUnit;
-  const float shift = (canvasHeight - engine::kReferenceSize.y - (manager ? manager->SafeAreaTop() : 0)) * 0.25f;
+  const float notch = manager ? manager->SafeAreaTop() : 0;
+  const float shift = (GameConfig::CanvasHeight() - engine::kReferenceSize.y - notch) * 0.25f;
   GetNode().SetY(GetNode().Position().y + (GetNode().WorldPosition().y > 0 ? -shift : shift));
 }
 
