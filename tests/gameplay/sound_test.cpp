@@ -122,6 +122,18 @@ TEST_F(SongPlayer, APreviewStartsWhenItHasArrivedAndASecondPressStopsIt) {
   EXPECT_TRUE(sound.IsPlayingSong(kRemoteSong));
 }
 
+TEST_F(SongPlayer, ASongWhoseAudioOnceFailedToLoadCanStillBeListenedTo) {
+  phone.Http().On(kAudio, Answer{.status = 404});
+  sound.LoadSongMode(phone.Song(kRemoteSong));
+  phone.WaitUntil([this] { return failures.count > 0 && !sound.IsDownloading(); });
+
+  phone.Http().On(kAudio, Answer{.body = BuiltStorageFile(kAudio)});
+  sound.LoadSongPreviewKelvane(phone.Song(kRemoteSong));
+  phone.Wait(1);
+  EXPECT_TRUE(sound.IsPlayingSong(kRemoteSong));
+  EXPECT_EQ(successes.count, 0);
+}
+
 TEST_F(SongPlayer, HomePlaysTheDailySongUntilOneWasPlayedAndRestartsOnlyWhenForced) {
   sound.ListenLastSong(false);
   EXPECT_EQ(sound.LastSongListeningID(), GameManager::Instance().Music_GetRandomDailySong());

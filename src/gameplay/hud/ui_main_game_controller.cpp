@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/hud/hud_widgets.h"
 #include "gameplay/run/main_game_scene_manager.h"
+#include "gameplay/run/run_pop_ups.h"
 #include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/sound/sound_manager.h"
 #include "gameplay/themes/themes_in_game_controller.h"
@@ -140,6 +141,10 @@ void UIMainGameController::DisplayStart(std::string_view content) {
 }
 
 void UIMainGameController::OffTextStart() { m_txtStart->SetActive(false); }
+
+void UIMainGameController::CreatePopupChallengeMode() {
+  UIPopUpManager::Instance()->CreatePopUp<UIPopUpChallengeMode>(m_objPopupChallengeMode, {}).Setup(*m_gameController);
+}
 
 void UIMainGameController::OnButtonNextGame() { m_sceneController->EndGame(); }
 

@@ -27,6 +27,8 @@ class UIMainGameController : public engine::Component {
   void DisplayStart(std::string_view content);
   void OffTextStart();
   void OnButtonNextGame();
+  // The crown offer, over the popups' dim background.
+  void CreatePopupChallengeMode();
 
  protected:
   void Awake() override;
@@ -48,6 +50,7 @@ class UIMainGameController : public engine::Component {
   MainGameSceneManager* m_sceneController = nullptr;
   ThemesInGameController* m_themeController = nullptr;
   engine::Ref<BattleManager> battleManager;
+  engine::Template m_objPopupChallengeMode;
 
   engine::Node* m_objDebug = nullptr;
   engine::Node* m_songInformation = nullptr;

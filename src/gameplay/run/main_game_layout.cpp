@@ -114,10 +114,10 @@ void MainGameLayout::Build(Node& scene) {
   play.m_themesController = hud.m_themeController = &themes;
   flow.m_gameController = hud.m_gameController = &play;
   play.m_speedController = &rules.Add<SpeedGameController>(play, hud);
-  flow.m_levelLoader = &game.Add<LevelLoader>(play);
+  play.m_levelLoader = flow.m_levelLoader = &game.Add<LevelLoader>(play);
   flow.uiPopUpTip = {"UI_PopUp_Tip", RunPopUpLayout::Tip};
   flow.uiPopUpContinue = {"UI_PopUp_Continue", RunPopUpLayout::Revive};
-  flow.m_objPopUpChallengeMode = {"UI_PopUp_ChallengeMode", RunPopUpLayout::Crowns};
+  hud.m_objPopupChallengeMode = flow.m_objPopUpChallengeMode = {"UI_PopUp_ChallengeMode", RunPopUpLayout::Crowns};
 
   play.poolContainer = &game.AddChild("Tiles").Add<engine::ObjectPool>();
   play.m_noteStart = &NoteStart::Create(game);
@@ -198,6 +198,8 @@ void MainGameLayout::Shield(Box box, UIMainGameController& hud) {
 
 void MainGameLayout::Picker(Box box, ThemesInGameController& themes) {
   themes.m_objUISelect = &box.GetNode();
+  themes.m_tranObjTopUITheme = &box.Child("TopEdge").Top(0).GetNode();
+  themes.m_transObjBottomScreen = &box.Child("BottomEdge").Bottom(0).GetNode();
   themes.m_btnChangeTheme = &kit::Button(box.Child("Open").Left(300, style::kMargin).Bottom(100, style::kMargin),
                                          kit::Tone::Featured, "Themes", "palette")
                                  .OnClick(themes, &ThemesInGameController::OnButtonEnableTheme)

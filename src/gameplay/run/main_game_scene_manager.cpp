@@ -64,7 +64,8 @@ void MainGameSceneManager::Start() {
 bool MainGameSceneManager::LoadLevel(SongRef song) { return m_levelLoader->LoadLevel({std::move(song)}); }
 
 UIPopupMaingameTutorial& MainGameSceneManager::OpenTip() {
-  return UIPopUpManager::Instance()->CreatePopUp<UIPopupMaingameTutorial>(uiPopUpTip, {.hasBlackBG = false});
+  return UIPopUpManager::Instance()->CreatePopUp<UIPopupMaingameTutorial>(uiPopUpTip,
+                                                                          {.keepScale = false, .hasBlackBG = false});
 }
 
 void MainGameSceneManager::OnGameOver() {

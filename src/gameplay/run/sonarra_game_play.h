@@ -13,6 +13,7 @@ class ObjectPool;
 
 namespace sonarra {
 
+class LevelLoader;
 class MainGameSceneManager;
 class NoteMulti;
 class NoteSimple;
@@ -20,6 +21,7 @@ class NoteStart;
 class SpeedGameController;
 class ThemesInGameController;
 class UIMainGameController;
+struct LevelDataModel;
 struct ThemesInGameDataModel;
 
 // The tile engine: places the tiles, moves them, turns touches into presses and judges them. Lengths are world units.
@@ -116,6 +118,9 @@ class SonarraGamePlay : public engine::Component {
   void ChangeModeGame(int mode);
 
   SpeedGameController& Speed() const { return *m_speedController; }
+  const LevelDataModel& CurrentLevelData() const;
+  float GetSpeedRatio() const;
+  void ChangeSpeedBigNote(bool isNoteBig);
   float GetCurrentSongPercent() const;
   float GetCurrentSongPercentChallenge() const;
   // -1 for a star count that has no threshold.
@@ -164,6 +169,7 @@ class SonarraGamePlay : public engine::Component {
   engine::Routine ProcessEndGameAfterSongCompleted();
 
   MainGameSceneManager* m_sceneController = nullptr;
+  LevelLoader* m_levelLoader = nullptr;
   SpeedGameController* m_speedController = nullptr;
   UIMainGameController* m_uiController = nullptr;
   ThemesInGameController* m_themesController = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/scene/object_pool.h"
 #include "engine/tween/tween.h"
 #include "gameplay/hud/ui_main_game_controller.h"
+#include "gameplay/level/level_loader.h"
 #include "gameplay/run/main_game_scene_manager.h"
 #include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/run/speed_game_controller.h"
@@ -227,6 +228,12 @@ void SonarraGamePlay::ChangeModeGame(int mode) {
   m_speedController->SkipStar();
   IncreaseScore(kFirstPassStars * *CountListTileData);
 }
+
+const LevelDataModel& SonarraGamePlay::CurrentLevelData() const { return m_levelLoader->LevelData; }
+
+float SonarraGamePlay::GetSpeedRatio() const { return m_speedController->GetSpeedRatio(); }
+
+void SonarraGamePlay::ChangeSpeedBigNote(bool isNoteBig) { m_speedController->ChangeSpeedBigNote(isNoteBig); }
 
 float SonarraGamePlay::GetCurrentSongPercent() const { return m_speedController->GetCurrentPercentSong(); }
 

@@ -67,6 +67,7 @@ void SoundManager::LoadSongListening(const SongRef& songData, Progress onDownloa
 void SoundManager::LoadSongPreviewKelvane(const SongRef& songData, Progress onDownloadProgress) {
   if (IsPlayingSong(songData->ID)) {
     m_previewSongID = -1;
+    // Or its cell would go on showing it as playing.
     return StopSongListening();
   }
   m_isListening = true;

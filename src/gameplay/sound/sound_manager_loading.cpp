@@ -48,6 +48,8 @@ void SoundManager::LoadSong(const SongRef& songData, Progress onDownloadProgress
 }
 
 void SoundManager::LoadSongMp3Mode(const SongRef& songData, Progress onDownloadProgress, bool reset) {
+  // A level left over from a load whose audio failed would turn this into that load's success, and nothing would play.
+  if (m_currentSongIDLoaded != songData->ID && !IsDownloadSong(songData->ID)) m_isLoadSongDataSuccess = false;
   LoadSongMp3(songData, std::move(onDownloadProgress), reset, Then::Listen);
 }
 

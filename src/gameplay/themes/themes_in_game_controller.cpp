@@ -194,6 +194,11 @@ void ThemesInGameController::OffUIThemeSelect(bool hasAnimation) {
   });
 }
 
+void ThemesInGameController::CalculatePosition(bool isFirstTime) {
+  const engine::Vec2 span = m_tranObjTopUITheme->WorldPosition() - m_transObjBottomScreen->WorldPosition();
+  m_distanceBetweenBottom = isFirstTime ? 0 : std::hypot(span.x, span.y);
+}
+
 void ThemesInGameController::OnButtonUnlockTheme() {
   AdsManager::Instance().ViewRewardedVideo(engine::Bind(*this, &ThemesInGameController::OnUnlockTheme), {},
                                            AdsManager::UNLOCK_THEME, true);

@@ -36,6 +36,9 @@ class ThemesInGameController : public engine::Component {
   void OffButtonChangeTheme() { m_btnChangeTheme->SetActive(false); }
   void OnButtonUnlockTheme();
   void OnUnlockTheme();
+  // Measures the picker's height, which counts as none in a first game.
+  void CalculatePosition(bool isFirstTime);
+  float DistanceBetweenBottom() const { return m_distanceBetweenBottom; }
 
   void OnHitStartGame(engine::Vec2 position);
   void OnHitNoteSpecial(engine::Vec2 position, bool hasFXChangeBG);
@@ -63,6 +66,8 @@ class ThemesInGameController : public engine::Component {
   engine::Node* m_objUISelect = nullptr;
   engine::Node* m_btnChangeTheme = nullptr;
   engine::Node* m_objThemeUI = nullptr;
+  engine::Node* m_tranObjTopUITheme = nullptr;
+  engine::Node* m_transObjBottomScreen = nullptr;
   engine::Node* m_transBG = nullptr;
   ui::ScrollView* m_scroll = nullptr;
   engine::ParticleSystem* m_fxHitNoteSpecial = nullptr;
@@ -76,6 +81,7 @@ class ThemesInGameController : public engine::Component {
   int m_currentThemesBySong = -1;
   int m_currentThemesUsing = -1;     // the one that the player keeps
   int m_currentThemesSelected = -1;  // the one on screen
+  float m_distanceBetweenBottom = 200;
   bool m_isFirstTime = false;
   bool m_wasTrackChangeTheme = false;
 };

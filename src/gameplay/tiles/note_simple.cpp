@@ -39,7 +39,7 @@ void NoteSimple::SetUp(SonarraGamePlay& gameController, TileData& data, float he
   m_gameController = &gameController;
   m_tileData = &data;
   m_indexColumn = column;
-  m_isFinish = false;
+  m_isFinish = m_isPlaySound = false;
   heightInUnit = kTileHeight * data.duration / *SonarraGamePlay::SECOND_PER_TILE;
   GetNode().SetPosition({SonarraGamePlay::ColumnX(column), height});
   myCollider->SetSize({*SonarraGamePlay::DEFAULT_SIZE_TILE_X, heightInUnit});

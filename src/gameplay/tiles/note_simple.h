@@ -43,6 +43,8 @@ class NoteSimple : public engine::Component {
   int Column() const { return m_indexColumn; }
   void DisplayNoteView(bool isEnable) { m_objView->SetActive(isEnable); }
   void MarkAsWrong();
+  void PlaySound() { m_isPlaySound = true; }
+  bool IsPlaySound() const { return m_isPlaySound; }
 
   // World units.
   engine::Vec2 Position() const { return GetNode().WorldPosition(); }
@@ -82,6 +84,7 @@ class NoteSimple : public engine::Component {
   engine::Ref<ObjectFx> m_specialEffect;
   bool m_isFirstNote = true;
   bool m_isLastNote = false;
+  bool m_isPlaySound = false;
 };
 
 // The tile that starts a run.
