@@ -148,6 +148,16 @@ TEST_F(Album, AdsAddUpAcrossRestartsAndUnlockEverySong) {
   EXPECT_EQ(Board().CurrentStage(), Stage::SearchSongAlbumList);
 }
 
+TEST_F(Album, ASearchBegunDuringItsSlideCanBeCancelledAndTheOfferStillWorks) {
+  phone.Tap("Quiet Hours");
+  phone.Tap("SearchField");
+  phone.Wait(0.5);
+  TapAndSlide(phone, "Cancel");
+  phone.Tap("0/2");
+  WatchRewardedAd(phone);
+  EXPECT_TRUE(phone.Shows("1/2"));
+}
+
 TEST_F(Album, TheOfferEndsOnceMoreThanHalfIsOwned) {
   TapAndSlide(phone, "Quiet Hours");
   ProfileManager::Instance().UnlockSong(GameManager::Instance().GetSongData(9));

@@ -188,6 +188,7 @@ void KX_ResultController::ShowDaily() {
 void KX_ResultController::OnclaimSongDailyReward(const SongRef& song) {
   m_nextSong = song;
   SetupButtonNext();
+  // Or the cell would name another song than the button starts.
   SetUpSongJustPlayed();
   m_songList->AddNewSong(song);
 }

@@ -19,15 +19,17 @@ namespace {
 constexpr float kFieldHeight = 112;
 constexpr float kCancelWidth = 210;
 
+// Follows the leader sideways, but stays in place while `holder` is shown.
 class SlideWith : public engine::Component {
  public:
-  explicit SlideWith(const engine::Node& leader) : m_leader(leader) {}
+  SlideWith(const engine::Node& leader, const engine::Node& holder) : m_leader(leader), m_holder(holder) {}
 
  protected:
-  void OnLayout() override { GetNode().SetX(m_leader.Position().x); }
+  void OnLayout() override { GetNode().SetX(m_holder.IsActiveSelf() ? 0 : m_leader.Position().x); }
 
  private:
   const engine::Node& m_leader;
+  const engine::Node& m_holder;
 };
 
 Box BelowHeader(Box panel, std::string name) { return panel.Child(std::move(name)).SpanY(style::kHeaderHeight, 0); }
@@ -42,12 +44,13 @@ void SearchLayout::Build(engine::Node& root) {
 
   const Box menu = screen.Child("Menu").Hidden();
   board.m_boardMenu = &menu.GetNode();
-  // The field stays when the name panel replaces the menu, and leaves with the menu for panels that have a header.
   const Box bar = screen.Child("SearchBar").Top(style::kHeaderHeight);
-  bar.Add<SlideWith>(menu.GetNode());
   SearchBar(bar, board);
   board.m_songAlbumListHorizontal = &SearchMenuLayout::Build(BelowHeader(menu, "Page"), board);
-  NamePanel(screen.Child("NamePanel").Hidden(), board);
+  const Box names = screen.Child("NamePanel").Hidden();
+  NamePanel(names, board);
+  // The field stays when the name panel replaces the menu, and leaves with the menu for panels that have a header.
+  bar.Add<SlideWith>(menu.GetNode(), names.GetNode());
   board.m_boardSongAlbumListTag = &AlbumLayout::AllAlbums(screen.Child("AlbumsPanel").Hidden(), board);
   ResultPanel(screen.Child("ResultPanel").Hidden(), board);
 }

@@ -158,6 +158,8 @@ void UIBoardSearch::CancelTab() {
   m_stackTab.back().panel->SetActive(false);
   m_stackTab.pop_back();
   ShowInPlace(*m_stackTab.back().panel);
+  // The panel forgot its album when it was hidden, and the offer's button needs it.
+  if (CurrentStage() == Stage::SearchSongAlbum) ShowCurrentAlbum();
 }
 
 void UIBoardSearch::OnSelectSearchTab() {
