@@ -130,9 +130,9 @@ Routine ZB_GameInitializer::IEWaitToStartGame() {
 }
 
 Routine ZB_GameInitializer::StartGame() {
-  TrackingManager::Instance().LogEventAccumulated("game_open");
+  TrackingManager::Instance().LogEventAccumulated(TrackingEventName::GAME_OPEN);
   if (!HasJoinedBefore()) {
-    TrackingManager::Instance().LogEvent("first_game_open");
+    TrackingManager::Instance().LogEvent(TrackingEventName::FIRST_GAME_OPEN);
     co_await PrepareFirstGame();
     if (GameManager::Instance().RemoteConfigData().AppOpenEnableFirstTime) co_await IEShowAppOpenAds();
     co_return;
@@ -157,7 +157,7 @@ Routine Piano_GameInitializer::IEWaitToStartGame() {
 }
 
 Routine Piano_GameInitializer::LoadMenuHome() {
-  TrackingManager::Instance().LogEventAccumulated("game_open");
+  TrackingManager::Instance().LogEventAccumulated(TrackingEventName::GAME_OPEN);
   const auto home = co_await PrepareMenuHome();
   GameManager::Instance().InitializePiano();
   co_await IEShowAppOpenAds();
@@ -170,7 +170,7 @@ Routine Piano_GameInitializer::LoadMenuHome() {
 }
 
 Routine Piano_GameInitializer::StartFirstGame() {
-  if (!HasJoinedBefore()) TrackingManager::Instance().LogEvent("first_game_open", "source", "");
+  if (!HasJoinedBefore()) TrackingManager::Instance().LogEvent(TrackingEventName::FIRST_GAME_OPEN, "source", "");
   co_await PrepareFirstGame();
   GameManager::Instance().InitializePiano();
   if (GameManager::Instance().RemoteConfigData().AppOpenEnableFirstTime) co_await IEShowAppOpenAds();

@@ -10,32 +10,36 @@
 
 namespace sonarra {
 
-// Writes to the engine's log. With arguments a message is a format with numbered places, "{0}"; without, it is taken as
-// it stands.
+// Writes to the engine's log. With arguments a message is a format with numbered places, "{0}"; without, it is any
+// value that can be printed, taken as it stands.
 class Common {
  public:
-  static void Log(std::string_view message, const auto&... args) { engine::Log::Info(Fill(message, args...)); }
+  static void Log(const auto& message, const auto&... args) { engine::Log::Info(Fill(message, args...)); }
   static void LogTag(std::string_view logTag, std::string_view message, const auto&... args) {
     Log("{0} {1}", logTag, Fill(message, args...));
   }
 
-  static void LogWarning(std::string_view message) { engine::Log::Warning(message); }
+  static void LogWarning(const auto& message) { engine::Log::Warning(Fill(message)); }
   // The context is the node that the warning is about; the log has no place for it.
+  static void LogWarning(const auto& message, const engine::Node& /*context*/) { LogWarning(message); }
   static void LogWarning(const engine::Node& /*context*/, std::string_view message, const auto&... args) {
     LogWarningFormat(message, args...);
   }
   static void LogWarningFormat(std::string_view message, const auto&... args) { LogWarning(Fill(message, args...)); }
-  // These two warn when the condition is false.
-  static void Warning(bool condition, std::string_view message) {
+  // These warn when the condition is false.
+  static void Warning(bool condition, const auto& message) {
     if (!condition) LogWarning(message);
+  }
+  static void Warning(bool condition, const auto& message, const engine::Node& context) {
+    if (!condition) LogWarning(message, context);
   }
   static void Warning(bool condition, const engine::Node& context, std::string_view message, const auto&... args) {
     if (!condition) LogWarning(context, message, args...);
   }
 
-  static void LogError(std::string_view message) { engine::Log::Error(message); }
+  static void LogError(const auto& message) { engine::Log::Error(Fill(message)); }
   static void LogErrorFormat(std::string_view message, const auto&... args) { LogError(Fill(message, args...)); }
-  static void LogErrorTag(std::string_view logTag, std::string_view message, const auto&... args) {
+  static void LogErrorTag(std::string_view logTag, const auto& message, const auto&... args) {
     LogErrorFormat("{0} {1}", logTag, Fill(message, args...));
   }
 
@@ -45,8 +49,9 @@ class Common {
   }
 
  private:
-  static std::string Fill(std::string_view message, const auto&... args) {
-    return sizeof...(args) == 0 ? std::string(message) : fmt::format(fmt::runtime(message), args...);
+  static std::string Fill(const auto& message) { return fmt::format("{}", message); }
+  static std::string Fill(std::string_view format, const auto& first, const auto&... rest) {
+    return fmt::format(fmt::runtime(format), first, rest...);
   }
 };
 
