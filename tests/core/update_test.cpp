@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "ads/analytics/firebase_manager.h"
 #include "core/boot/zb_core_force_update.h"
 #include "core/catalogue/game_manager.h"
 #include "core/config/game_data_file_path.h"
 #include "core/config/scene_id.h"
 #include "core/config/zb_game_config.h"
 #include "core/popups/ui_pop_up_manager.h"
+#include "engine/data/files.h"
 #include "support/bare_game.h"
 #include "support/fake_device.h"
 #include "support/fake_http.h"
@@ -79,6 +81,24 @@ TEST_F(UpdateCheck, ANewGameIsForcedButOnlyWebAndStoreLinksOpen) {
     phone.Tap("Update");
   }
   EXPECT_THAT(opened, ElementsAre("https://new.example", "HTTP://new.example", "market://details?id=new"));
+}
+
+TEST_F(UpdateCheck, AFailedFetchOffersNothingAndKeepsTheValuesItHad) {
+  using Answer = test::FakeHttp::Answer;
+  StartWith(R"({"WUpdateTargetVersion": "1.3"})");
+  phone.Tap("Later");
+  const std::string cache = engine::Files::Read(GameDataFilePath::REMOTE_CONFIG_PATH).value();
+  for (const Answer& failure : {Answer{.kind = Answer::Kind::Refuse}, Answer{.status = 500, .body = "{}"},
+                                Answer{.body = "<html>"}, Answer{.body = "[1, 2]"}}) {
+    SCOPED_TRACE(failure.body);
+    phone.Http().On("RemoteConfig.json", failure);
+    phone.RestartToHome();
+    phone.Wait(1);
+    EXPECT_FALSE(phone.Shows("Later"));
+    EXPECT_FALSE(FirebaseManager::Instance().IsLoadRemoteCompleted());
+    EXPECT_EQ(GameManager::Instance().RemoteConfigData().WUpdateTargetVersion, "1.3");
+    EXPECT_TRUE(engine::Files::Read(GameDataFilePath::REMOTE_CONFIG_PATH) == cache);
+  }
 }
 
 TEST_F(UpdateCheck, TheNewGameOfferOpensItsLinkAndCloses) {

@@ -54,12 +54,13 @@ class Analytics : public sdk::AnalyticsSdk, public engine::Object {
     if (m_collects) m_file.Write("property", name, value);
   }
 
-  // Playing without a server is ordinary here, so a document that can't be had counts as one with no new values, and
-  // start-up doesn't wait for it in vain.
+  // A document that can't be had, or isn't one, is a failed fetch: the game keeps the values it has.
   void FetchAndActivate(std::function<void(bool)> done) override {
     const engine::HttpRequest request{.url = m_storageHost() + "/RemoteConfig.json", .totalTimeout = kFetchTimeout};
     engine::Http::Send(*this, request, [this, done](const engine::HttpResponse& response) {
-      if (response.IsSuccess()) m_remote = Json::Parse(response.body).value_or(Json());
+      std::optional<Json> document = response.IsSuccess() ? Json::Parse(response.body) : std::nullopt;
+      if (!document || !document->IsObject()) return done(false);
+      m_remote = std::move(*document);
       done(true);
     });
   }
