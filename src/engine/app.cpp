@@ -112,7 +112,7 @@ void App::ReadInput() {
 }
 
 void App::UpdatePause() {
-  const bool paused = m_minimised || m_covers > 0;
+  const bool paused = m_minimised || (m_covers > 0 && m_runsUnderCovers == 0);
   if (paused == m_paused) return;
   m_paused = paused;
   if (paused) Get<Lifecycle>().NotifyPause(Scenes::Top(), true);

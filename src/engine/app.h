@@ -65,10 +65,15 @@ class App {
     return service;
   }
 
-  // Something of the system's, such as a full-screen ad, lies over the game. From the next frame the game is paused
-  // under it, and only the nodes under Scenes::SystemRoot run and take touches. Calls nest.
+  // Something of the system's, such as a full-screen ad, lies over the game. From the next frame only the nodes under
+  // Scenes::SystemRoot take touches, and the game is paused under it, so that only they run. Calls nest.
   void Cover() { ++m_covers; }
   void Uncover() { --m_covers; }
+  bool IsCovered() const { return m_covers > 0; }
+  // While one is held, a cover leaves the game running beneath it: for work that must go on under an ad, such as
+  // start-up. Calls nest.
+  void KeepRunningUnderCovers() { ++m_runsUnderCovers; }
+  void StopRunningUnderCovers() { --m_runsUnderCovers; }
 
   bool IsPaused() const { return m_paused; }
   bool IsMinimised() const { return m_minimised; }
@@ -113,6 +118,7 @@ class App {
   std::function<void(const std::string&)> m_onFault;
   int m_targetFrameRate = 60;
   int m_covers = 0;
+  int m_runsUnderCovers = 0;
   bool m_minimised = false;
   bool m_paused = false;
   bool m_quitRequested = false;

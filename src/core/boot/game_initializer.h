@@ -22,6 +22,9 @@ class ZB_GameInitializer : public engine::Component {
   void IOSCheckATTracking() {}
 
  protected:
+  // Start-up, the scene load and the waits go on under an app-open ad; the scene that follows pauses under it.
+  void OnEnable() override { engine::App::Current().KeepRunningUnderCovers(); }
+  void OnDisable() override { engine::App::Current().StopRunningUnderCovers(); }
   void Start() override;
   virtual engine::Routine IEWaitToStartGame();
 

@@ -25,10 +25,11 @@ Control* IfUsable(Control* control) {
 }  // namespace
 
 Control* Pointer::ControlAt(Vec2 point) {
-  const bool paused = engine::App::Current().IsPaused();
+  const engine::App& app = engine::App::Current();
+  const bool systemOnly = app.IsPaused() || app.IsCovered();
   const auto items = m_outline.Collect();
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    if (!item->control || (paused && !item->control->GetNode().IsSystem())) continue;
+    if (!item->control || (systemOnly && !item->control->GetNode().IsSystem())) continue;
     // The bounds rule out a node scaled to nothing, whose inverse would catch every point.
     const engine::Rect bounds = item->toWorld.Bounds(item->rect).Intersection(item->clip);
     if (bounds.IsEmpty() || !bounds.Contains(point)) continue;
