@@ -53,9 +53,7 @@ TEST(ResultAd, KeepsTheRoomAndWhatHappenedInItMeanwhile) {
   test::Arena arena;
   auto& [server, phone, rival] = arena;
   engine::Prefs::SetInt(ZBPlayerPrefsDefine::FIRST_TIME_JOINGAME_SHOW_ADS, 1);
-  RemoteConfigDataModel config = GameManager::Instance().RemoteConfigData();
-  config.InterstitialFirstTimeShow = 0;
-  AdsManager::Instance().SetupConfig(&config);
+  GameManager::Instance().RemoteConfigData().InterstitialFirstTimeShow = 0;
 
   arena.StartBattle();
   phone.Finish(20);

@@ -97,10 +97,9 @@ TEST(Result, TheTutorialRewardIsAnySongOfTheListForFree) {
 
 TEST(Result, ADueInterstitialHoldsTheButtonsAndLeadsToTheChest) {
   HomePhone phone;
-  RemoteConfigDataModel config = GameManager::Instance().RemoteConfigData();
+  RemoteConfigDataModel& config = GameManager::Instance().RemoteConfigData();
   config.IsFirstUserShowInterstitial = true;
   config.InterstitialFirstTimeShow = 0;
-  AdsManager::Instance().SetupConfig(&config);
   phone.WaitUntil([] { return AdsManager::Instance().IsInterstitialAdsLoaded(); });
   phone.FinishRun();
   phone.Find<KX_ResultController>().OnButtonHome();

@@ -42,8 +42,8 @@ void AdsManager::InitConsent(bool manualConsentCheck) {
 }
 
 void AdsManager::SetupConfig(const RemoteConfigDataModel* remoteConfigData) {
-  m_remoteData = remoteConfigData ? *remoteConfigData : RemoteConfigDataModel{};
-  const RemoteConfigDataModel& remote = m_remoteData;
+  const RemoteConfigDataModel defaults;
+  const RemoteConfigDataModel& remote = remoteConfigData ? *remoteConfigData : defaults;
   if (std::exchange(m_isInit, true)) {
     return CurrentAdsController().UpdateSetting(remote.BannerPosition, remote.AppOpenEnable, remote.UseBannerAdmob);
   }
@@ -60,21 +60,24 @@ void AdsManager::SetupConfig(const RemoteConfigDataModel* remoteConfigData) {
   TrackRevenue();
 }
 
+// The record in force, so that an edit of the debug editor paces the next ad.
+const RemoteConfigDataModel& AdsManager::Remote() { return GameManager::Instance().RemoteConfigData(); }
+
 bool AdsManager::IsAdsAvailable() { return !ZBGameConfig::Instance().IsSkipAds(); }
 
 bool AdsManager::IsNetworkNotAvailable() { return !engine::GetDevice().IsReachable(); }
 
 bool AdsManager::HasPacingPassed(bool force) const {
   const double sinceInterstitial = Time::Now() - m_countTimeInterstitialAds;
-  if (!m_wasShowAsdFirstTime) return sinceInterstitial >= m_remoteData.InterstitialFirstTimeShow;
-  if (force || CountGamePlayAds >= m_remoteData.InterstitialMaxTimePlay) return true;
-  return sinceInterstitial >= m_remoteData.InterstitialTimeShow &&
-         Time::Now() - m_countTimeRewardedAds >= m_remoteData.RewardedTimeShow;
+  if (!m_wasShowAsdFirstTime) return sinceInterstitial >= Remote().InterstitialFirstTimeShow;
+  if (force || CountGamePlayAds >= Remote().InterstitialMaxTimePlay) return true;
+  return sinceInterstitial >= Remote().InterstitialTimeShow &&
+         Time::Now() - m_countTimeRewardedAds >= Remote().RewardedTimeShow;
 }
 
 bool AdsManager::IsEnoughTimeShowInterstitial() {
   if (!IsAdsAvailable()) return false;
-  if (Prefs::GetInt(kFirstLaunchKey) != 0 || m_remoteData.IsFirstUserShowInterstitial) return HasPacingPassed(false);
+  if (Prefs::GetInt(kFirstLaunchKey) != 0 || Remote().IsFirstUserShowInterstitial) return HasPacingPassed(false);
   Prefs::SetInt(kFirstLaunchKey, 1);
   return false;
 }
@@ -85,7 +88,7 @@ bool AdsManager::ShowInterstitialAds(bool forceShowAds, std::string placement, A
   if (!IsAdsAvailable()) return false;
   if (Prefs::GetInt(kFirstLaunchKey) == 0) {
     Prefs::SetInt(kFirstLaunchKey, 1);
-    if (!m_remoteData.IsFirstUserShowInterstitial) return false;
+    if (!Remote().IsFirstUserShowInterstitial) return false;
   }
   if (!HasPacingPassed(forceShowAds)) return false;
   if (!IsInterstitialAdsLoaded()) {
@@ -154,8 +157,8 @@ void AdsManager::ShowRewarded(const RewardedRequest& request) {
 
 engine::Routine AdsManager::IEWaitRewardedAd(RewardedRequest request) {
   PostEvent(ZBEventID::AdsStartWaitToShow);
-  const float maxWait = m_remoteData.RewardedAdsTimeWaitLoad;
-  const bool keepWaiting = m_remoteData.RewardedAdsKeepLoading;
+  const float maxWait = Remote().RewardedAdsTimeWaitLoad;
+  const bool keepWaiting = Remote().RewardedAdsKeepLoading;
   for (float waited = STEP_TIME_WAIT;; waited += STEP_TIME_WAIT) {
     co_await engine::RealSeconds(STEP_TIME_WAIT);
     if (HasVideoRewawrded()) {
@@ -172,7 +175,7 @@ engine::Routine AdsManager::IEWaitRewardedAd(RewardedRequest request) {
 }
 
 void AdsManager::HandleNoRewardedAd(const RewardedRequest& request) {
-  if (request.succeed && GameManager::Instance().RemoteConfigData().RewardedCanSkip) {
+  if (request.succeed && Remote().RewardedCanSkip) {
     if (IsInterstitialAdsLoaded()) ShowInterstitialAds(false, REWARDED, {});
     return request.succeed();
   }

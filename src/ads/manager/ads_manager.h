@@ -35,7 +35,8 @@ class AdsManager : public SingletonMono<AdsManager> {
   // Start-up, interstitials and rewarded ads: ads_manager.cpp.
 
   void InitConsent(bool manualConsentCheck = false);
-  // Null stands for the built-in defaults.
+  // Hands the ad fields to the controller, null standing for the built-in defaults. The pacing and the rewarded wait
+  // read the record in force whenever they are asked.
   void SetupConfig(const RemoteConfigDataModel* remoteConfigData);
   bool IsConsentCompleted() const { return m_isConsentCompleted; }
   bool IsConsentShowing() const { return m_isConsentShowing; }
@@ -98,6 +99,7 @@ class AdsManager : public SingletonMono<AdsManager> {
     bool showAdsNotAvailable;
   };
 
+  static const RemoteConfigDataModel& Remote();
   bool HasPacingPassed(bool force) const;
   void ShowInterstitialNow();
   Action RewardedResult(Action action);
@@ -114,7 +116,6 @@ class AdsManager : public SingletonMono<AdsManager> {
 
   AdsController* m_controller = nullptr;
   bool m_isInit = false;
-  RemoteConfigDataModel m_remoteData;
   bool m_isConsentCompleted = false;
   bool m_isConsentShowing = false;
   bool m_isInitSDKSuccess = false;
