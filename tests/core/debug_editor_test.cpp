@@ -1,3 +1,4 @@
+#include "ads/manager/ads_manager.h"
 #include "core/catalogue/game_manager.h"
 #include "core/config/game_data_file_path.h"
 #include "core/config/scene_id.h"
@@ -83,6 +84,17 @@ TEST_F(DebugEditor, NumbersChangeOnlyWhenTheyParse) {
   phone.Type("5");
   phone.Type("x");
   EXPECT_FLOAT_EQ(remote.InterstitialFirstTimeShow, 2.55f);
+}
+
+TEST_F(DebugEditor, PacingEditsReachTheAdsAtOnce) {
+  AdsManager& ads = AdsManager::Instance();
+  phone.Wait(1);
+  EXPECT_FALSE(ads.IsEnoughTimeShowInterstitial());
+  Open();
+  Focus("InterstitialFirstTimeShow");
+  Erase(8);
+  phone.Type("0.5");
+  EXPECT_TRUE(ads.IsEnoughTimeShowInterstitial());
 }
 
 TEST_F(DebugEditor, ALongTextSurvivesAnEdit) {
