@@ -69,6 +69,34 @@ TEST_F(SongDownload, ShowsItsProgressAndIsNoFileUntilItIsWhole) {
   ExpectToArrive();
 }
 
+TEST_F(SongDownload, TheBarFollowsTheSongPlayerAllThroughTheVisit) {
+  phone.Http().On(kAudio, Answer{.body = BuiltStorageFile(kAudio), .seconds = 1});
+  for (const int song : {test::kRemoteSong, test::kFreeSong}) {
+    SCOPED_TRACE(song);
+    Play(phone.Song(song));
+    while (phone.Scene() == SceneID::LoadingScene) {
+      const int percent = static_cast<int>(SoundManager::Instance().CurrentDownloadProcess * 100);
+      ASSERT_TRUE(phone.Shows(std::to_string(percent) + "%"));
+      phone.Step();
+    }
+    phone.Enter(SceneID::MenuHome);
+  }
+}
+
+TEST_F(SongDownload, TheFailurePanelCanStillStopTheAudio) {
+  phone.Http().On(kLevel, Answer{.kind = Answer::Kind::Refuse});
+  phone.Http().On(kAudio, Answer{.kind = Answer::Kind::Stall});
+  Play();
+  phone.WaitFor(kFailure);
+  EXPECT_TRUE(phone.CanTap("Home") && phone.CanTap("Reload"));
+  phone.Tap("Cancel download");
+  phone.Wait(0.1);
+  EXPECT_FALSE(SoundManager::Instance().IsDownloading());
+  EXPECT_TRUE(phone.Shows("Cancel download"));
+  EXPECT_FALSE(phone.CanTap("Cancel download"));
+  ExpectFailureThatReloadMends();
+}
+
 TEST_F(SongDownload, TheAudioMovesOnToTheNextHost) {
   ZBGameConfig::Instance().URLStorages = {"http://first.example", "http://second.example", server.Url() + "/storage"};
   GameManager::Instance().UpdateStorageURL();

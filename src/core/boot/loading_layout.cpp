@@ -47,15 +47,17 @@ void LoadingLayout::Progress(Box box, LoadingSceneController& screen) {
 
 void LoadingLayout::Failure(Box box, LoadingSceneController& screen) {
   screen.m_objLoadingFailed = &box.GetNode();
-  const kit::DialogParts dialog = kit::Dialog(box, "Song not loaded", {900, 860}, false);
+  const kit::DialogParts dialog = kit::Dialog(box, "Song not loaded", {900, 960}, false);
   kit::PopIn(dialog.card);
-  kit::EmptyNote(dialog.body.Child("Note").SpanX(-80, -80).SpanY(0, 170), "wifi_off",
+  kit::EmptyNote(dialog.body.Child("Note").SpanX(-80, -80).SpanY(0, 270), "wifi_off",
                  "The song didn't arrive. Check your connection and try again.");
-  const Box row = dialog.body.Child("Buttons").Bottom(style::kButtonHeight);
+  const Box row = dialog.body.Child("Buttons").Bottom(style::kButtonHeight, 110);
   kit::Button(row.Child("Back").ShareX(0, 0.5f, 0, 14), kit::Tone::Quiet, "Home", "home")
       .OnClick(screen, &LoadingSceneController::OnButtonBack);
   kit::Button(row.Child("Again").ShareX(0.5f, 1, 14, 0), kit::Tone::Go, "Reload", "refresh")
       .OnClick(screen, &LoadingSceneController::OnButtonReload);
+  screen.m_btnCancelFailed = &kit::TextButton(dialog.body.Child("CancelDownload").Bottom(90), "Cancel download")
+                                  .OnClick(screen, &LoadingSceneController::OnButtonCancelDownload);
 }
 
 }  // namespace sonarra

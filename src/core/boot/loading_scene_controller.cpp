@@ -4,6 +4,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/storage/storage_manager.h"
 #include "engine/frame_time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -57,9 +58,11 @@ engine::Routine LoadingSceneController::LoadSceneAsync() {
 
 void LoadingSceneController::Update() {
   const SoundManager& sound = SoundManager::Instance();
-  // A song that needed no download would otherwise sit at nought until the scene changes.
-  SetupPercent(!m_isShowDownloadPercent ? m_loadingScenePercent : m_isLoadingDone ? 1 : sound.CurrentDownloadProcess);
-  m_btnCancel->SetActive(m_isWaitLoadingAction && !m_isLoadingDone && sound.IsDownloading());
+  SetupPercent(m_isShowDownloadPercent ? sound.CurrentDownloadProcess : m_loadingScenePercent);
+  const bool isDownloading = m_isWaitLoadingAction && sound.IsDownloading();
+  m_btnCancel->SetActive(isDownloading && !m_isLoadingDone);
+  // A failed level leaves the audio's download running, which the failure panel can still stop.
+  m_btnCancelFailed->SetInteractable(isDownloading);
 }
 
 void LoadingSceneController::SetupPercent(float percent) {

@@ -33,6 +33,7 @@ class LoadingSceneController : public engine::Component {
   engine::Node* m_objLoading = nullptr;
   engine::Node* m_objLoadingFailed = nullptr;
   engine::Node* m_btnCancel = nullptr;
+  ui::Button* m_btnCancelFailed = nullptr;
   ui::Image* m_imgLoadingPercent = nullptr;
   ui::Slider* m_sliderLoading = nullptr;
   ui::Text* m_txtLoadingPercent = nullptr;
