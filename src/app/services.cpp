@@ -10,6 +10,7 @@
 #include "services/ads/house_ads.h"
 #include "services/analytics/local_analytics.h"
 #include "services/backend/http_backend_client.h"
+#include "services/review/house_review.h"
 #include "services/rooms/enet_link.h"
 #include "services/rooms/room_client.h"
 
@@ -46,6 +47,7 @@ void InstallServices(const GameOptions& options) {
 
   house_ads::Install(NextPromotion);
   local_analytics::Install(PrimaryStorageHost);
+  house_review::Install();
   backend::HttpBackendClient::Install();
   const auto roomServer = rooms::LinkSettings::ForServer(ConnectionConfigurations::Defaults().serverUri);
   Realtime::Install(std::make_unique<rooms::RoomClient>(std::make_unique<rooms::EnetLink>(roomServer)));

@@ -38,9 +38,6 @@ class DesktopDevice : public engine::Device {
   void RequestPermission(const std::string& /*permission*/, PermissionAnswer answer) override { answer(true, false); }
   void OpenAppSettings() override {}
 
-  void RequestReviewFlow(std::function<void(std::optional<std::string>)> done) override { done(std::nullopt); }
-  void LaunchReviewFlow(const std::string& /*ticket*/, std::function<void(bool)> done) override { done(false); }
-
   std::optional<std::string> NetworkCountry() const override { return m_country; }
   int AndroidSdkLevel() const override { return 0; }
   std::string PackageName() const override { return "sonarra"; }

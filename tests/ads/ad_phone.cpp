@@ -30,6 +30,7 @@ PhoneSetup Over(ScriptedSdks& sdks, bool online) {
     Lend<sdk::SecondAdSdk>(sdks.second);
     Lend<sdk::AnalyticsSdk>(sdks.analytics);
     Lend<sdk::AttributionSdk>(sdks.attribution);
+    Lend<sdk::ReviewSdk>(sdks.review);
   };
   return setup;
 }

@@ -17,6 +17,7 @@ struct ScriptedSdks {
   ScriptedSecondSdk second;
   ScriptedAnalytics analytics;
   ScriptedAttribution attribution;
+  ScriptedReview review;
 };
 
 // The real managers over scripted SDKs, on a scene with nothing but a popup manager.

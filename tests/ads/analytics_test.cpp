@@ -84,9 +84,9 @@ TEST(Analytics, AReviewReportsHowFarItGot) {
     return phone.analytics.Take();
   };
   EXPECT_THAT(review(), ElementsAre("app_review_start", "app_review_finish id='success'"));
-  phone.Device().reviewSucceeds = false;
+  phone.review.launches = false;
   EXPECT_THAT(review(), ElementsAre("app_review_start", "app_review_finish id='fail'"));
-  phone.Device().reviewTicket.reset();
+  phone.review.reviewInfo.reset();
   EXPECT_THAT(review(), ElementsAre("app_review_start"));
 }
 

@@ -7,6 +7,7 @@
 
 #include "ads/sdk/ad_sdks.h"
 #include "ads/sdk/analytics_sdks.h"
+#include "ads/sdk/review_sdk.h"
 
 // SDKs that note what they are asked, one line a call, and answer only when a test has them do so.
 namespace test {
@@ -114,6 +115,15 @@ class ScriptedAttribution : public sonarra::sdk::AttributionSdk, public CallLog 
   void Start() override {}
   void SendEvent(const std::string& name, const Values& values) override;
   void LogAdRevenue(const std::string& network, int mediation, const std::string& currency, double revenue) override;
+};
+
+class ScriptedReview : public sonarra::sdk::ReviewSdk {
+ public:
+  std::optional<std::string> reviewInfo = "info";
+  bool launches = true;
+
+  void RequestReviewFlow(std::function<void(std::optional<std::string>)> done) override { done(reviewInfo); }
+  void LaunchReviewFlow(const std::string&, std::function<void(bool)> done) override { done(launches); }
 };
 
 }  // namespace test

@@ -7,6 +7,7 @@
 #include "home/shell/home_widgets.h"
 #include "home/shell/ui_home_tab_controller.h"
 #include "home/songs/ui_home_song_list.h"
+#include "support/event_log.h"
 #include "support/fake_device.h"
 #include "support/home.h"
 #include "support/rewarded_ad.h"
@@ -88,6 +89,30 @@ TEST(RateUs, StaysOpenUntilThereIsFeedback) {
   phone.Tap("Submit");
   EXPECT_FALSE(phone.Shows("Enjoying Sonarra?"));
   EXPECT_TRUE(phone.CanTap("OK"));
+}
+
+TEST(RateUs, AHighRatingTakesThePlayerThroughTheStoresOwnReview) {
+  for (const char* leave : {"Submit", "Not now", ""}) {
+    SCOPED_TRACE(leave);
+    HomePhone phone{Unrated()};
+    phone.ReloadHome();
+    const bool reachesTheStore = *leave != '\0';
+    phone.Device().reachable = reachesTheStore;
+    phone.Tap("Star5");
+    phone.Step();
+    ASSERT_EQ(phone.Shows("Rate Sonarra"), reachesTheStore);
+    if (reachesTheStore) {
+      EXPECT_FALSE(phone.CanTap("Submit"));
+      phone.Tap("StoreStar4");
+      phone.Tap(leave);
+      EXPECT_FALSE(phone.Shows("Rate Sonarra"));
+    }
+    phone.Device().reachable = true;
+    EXPECT_EQ(LoggedEvents(phone, "app_review_start").size(), 1u);
+    const std::vector<std::string> finished = LoggedEvents(phone, "app_review_finish");
+    EXPECT_EQ(finished.size(), reachesTheStore ? 1u : 0u);
+    for (const std::string& line : finished) EXPECT_NE(line.find(R"("id":"success")"), std::string::npos);
+  }
 }
 
 TEST(TabBar, PanelsSlideInFromTheirSideAndAreKept) {

@@ -27,6 +27,9 @@ TEST(HomeScreens, Home) {
   Settle(phone, "home_tab_battle");
   phone.ReloadHome();
   Settle(phone, "home_rate_us");
+  phone.Tap("Star5");
+  phone.Tap("StoreStar4");
+  Settle(phone, "home_store_review");
 }
 
 TEST(HomeScreens, Result) {

@@ -25,15 +25,12 @@ class FakeDevice : public engine::Device {
   std::set<std::string> granted;
   bool grantsPermissions = true;
   bool canRequestAgain = true;
-  std::optional<std::string> reviewTicket = "ticket";
-  bool reviewSucceeds = true;
   std::map<int, std::string> mediaMetadata;
 
   bool keptAwake = false;
   std::vector<engine::Haptic> vibrations;
   std::vector<std::string> openedLinks;
   int settingsOpened = 0;
-  int reviewsLaunched = 0;
 
   std::string Identifier() const override { return identifier; }
   std::string AppVersion() const override { return appVersion; }
@@ -59,12 +56,6 @@ class FakeDevice : public engine::Device {
     answer(grantsPermissions, canRequestAgain);
   }
   void OpenAppSettings() override { ++settingsOpened; }
-
-  void RequestReviewFlow(std::function<void(std::optional<std::string>)> done) override { done(reviewTicket); }
-  void LaunchReviewFlow(const std::string&, std::function<void(bool)> done) override {
-    ++reviewsLaunched;
-    done(reviewSucceeds);
-  }
 
   std::optional<std::string> NetworkCountry() const override { return networkCountry; }
   int AndroidSdkLevel() const override { return 33; }

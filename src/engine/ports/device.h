@@ -54,10 +54,6 @@ class Device {
   virtual void RequestPermission(const std::string& permission, PermissionAnswer answer) = 0;
   virtual void OpenAppSettings() = 0;
 
-  // The store's review dialog, in two steps. The first gives a ticket for the second, or nothing on an error.
-  virtual void RequestReviewFlow(std::function<void(std::optional<std::string> ticket)> done) = 0;
-  virtual void LaunchReviewFlow(const std::string& ticket, std::function<void(bool succeeded)> done) = 0;
-
   // The bridge to Android's own classes. The country is in lower case, empty without a mobile network, and nothing when
   // the bridge fails.
   virtual std::optional<std::string> NetworkCountry() const = 0;

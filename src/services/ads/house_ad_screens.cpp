@@ -20,12 +20,6 @@ struct Covering : engine::Component {
   void OnDisable() override { engine::App::Current().Uncover(); }
 };
 
-Box Cover(const char* name) {
-  const Box canvas = ui::Canvas::Create(engine::Scenes::SystemRoot(), name, style::layer::kSystem);
-  canvas.Add<Covering>();
-  return kit::Ground(canvas);
-}
-
 void AdMark(Box box) {
   kit::Panel(box, style::kGold, 14);
   kit::Label(box, "Ad", style::kCaption.Tint(style::kTextOnBright));
@@ -93,7 +87,15 @@ void Place(Box box, Vec2 size, const sdk::AdViewPlacement& placement, float unit
   if (at >= BottomLeft) box.Bottom(size.y);
 }
 
+Box Cover(const char* name) { return kit::Ground(CoverCanvas(name)); }
+
 }  // namespace
+
+Box CoverCanvas(const char* name) {
+  const Box canvas = ui::Canvas::Create(engine::Scenes::SystemRoot(), name, style::layer::kSystem);
+  canvas.Add<Covering>();
+  return canvas;
+}
 
 void ShowFullScreenAd(const Promotion& promotion, std::function<void()> onReward, std::function<void()> onClose) {
   const Box canvas = Cover("HouseAd");

@@ -6,6 +6,7 @@
 #include "ads/sdk/ad_sdks.h"
 #include "engine/fwd.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/box.h"
 
 // What the house ads look like.
 namespace sonarra::house_ads {
@@ -20,6 +21,9 @@ struct Promotion {
 inline constexpr float kSecondsBeforeClose = 2;
 inline constexpr float kSecondsToReward = 5;
 inline constexpr float kBannerHeight = 150;  // canvas units
+
+// A canvas over the whole app, which pauses the game for as long as it stands.
+ui::Box CoverCanvas(const char* name);
 
 // These two cover the app until they are closed. With `onReward` the ad is a rewarded one, and can be left at once.
 void ShowFullScreenAd(const Promotion& promotion, std::function<void()> onReward, std::function<void()> onClose);
