@@ -42,8 +42,9 @@ void AdsManager::InitConsent(bool manualConsentCheck) {
 }
 
 void AdsManager::SetupConfig(const RemoteConfigDataModel* remoteConfigData) {
-  const RemoteConfigDataModel defaults;
-  const RemoteConfigDataModel& remote = remoteConfigData ? *remoteConfigData : defaults;
+  if (!remoteConfigData) m_builtInRemoteData = {};
+  m_remoteData = remoteConfigData ? remoteConfigData : &m_builtInRemoteData;
+  const RemoteConfigDataModel& remote = *m_remoteData;
   if (std::exchange(m_isInit, true)) {
     return CurrentAdsController().UpdateSetting(remote.BannerPosition, remote.AppOpenEnable, remote.UseBannerAdmob);
   }
@@ -60,8 +61,9 @@ void AdsManager::SetupConfig(const RemoteConfigDataModel* remoteConfigData) {
   TrackRevenue();
 }
 
-// The record in force, so that an edit of the debug editor paces the next ad.
-const RemoteConfigDataModel& AdsManager::Remote() { return GameManager::Instance().RemoteConfigData(); }
+const RemoteConfigDataModel& AdsManager::Remote() const {
+  return m_remoteData ? *m_remoteData : GameManager::Instance().RemoteConfigData();
+}
 
 bool AdsManager::IsAdsAvailable() { return !ZBGameConfig::Instance().IsSkipAds(); }
 

@@ -35,8 +35,8 @@ class AdsManager : public SingletonMono<AdsManager> {
   // Start-up, interstitials and rewarded ads: ads_manager.cpp.
 
   void InitConsent(bool manualConsentCheck = false);
-  // Hands the ad fields to the controller, null standing for the built-in defaults. The pacing and the rewarded wait
-  // read the record in force whenever they are asked.
+  // Keeps the record itself, not a copy, so that an edit of the debug editor paces the next ad: it must last as long as
+  // the manager uses it, as the record in force does. Null stands for the built-in defaults.
   void SetupConfig(const RemoteConfigDataModel* remoteConfigData);
   bool IsConsentCompleted() const { return m_isConsentCompleted; }
   bool IsConsentShowing() const { return m_isConsentShowing; }
@@ -99,7 +99,7 @@ class AdsManager : public SingletonMono<AdsManager> {
     bool showAdsNotAvailable;
   };
 
-  static const RemoteConfigDataModel& Remote();
+  const RemoteConfigDataModel& Remote() const;
   bool HasPacingPassed(bool force) const;
   void ShowInterstitialNow();
   Action RewardedResult(Action action);
@@ -116,6 +116,8 @@ class AdsManager : public SingletonMono<AdsManager> {
 
   AdsController* m_controller = nullptr;
   bool m_isInit = false;
+  const RemoteConfigDataModel* m_remoteData = nullptr;
+  RemoteConfigDataModel m_builtInRemoteData;
   bool m_isConsentCompleted = false;
   bool m_isConsentShowing = false;
   bool m_isInitSDKSuccess = false;
