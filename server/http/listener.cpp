@@ -1,7 +1,9 @@
 #include "server/http/listener.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "server/http/connection.h"
@@ -11,8 +13,39 @@ namespace server {
 namespace {
 
 constexpr size_t kWorkerThreads = 32;
+// Beyond this a request is better answered at once with 503 than after a wait that the game would not sit out.
+constexpr size_t kMaxAdmitted = kWorkerThreads + 64;
+// So that one address can't hold every worker with slow requests. A proxy in front counts as one address.
+constexpr size_t kMaxPerAddress = kWorkerThreads / 2;
+constexpr auto kRequestTimeout = std::chrono::seconds(5);
 constexpr size_t kMaxBodyBytes = 16 * 1024;
 constexpr size_t kMaxHeaderBytes = 16 * 1024;
+
+// The library takes the accepted socket straight to process_and_close_socket, which hands it on.
+class Inline : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> task) override { task(); }
+  void shutdown() override {}
+};
+
+std::string PeerAddress(socket_t socket) {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return {};
+  char text[INET6_ADDRSTRLEN] = {};
+  const void* bytes = address.ss_family == AF_INET6
+                          ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(address).sin6_addr)
+                          : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(address).sin_addr);
+  return ::inet_ntop(address.ss_family, bytes, text, sizeof text) ? text : "";
+}
+
+// One header given twice, even alike, lets a proxy and this server read two different requests.
+bool HasOneLength(const httplib::Request& request) {
+  if (request.get_header_value_count("Content-Length") != 1) return false;
+  const std::string length = request.get_header_value("Content-Length");
+  return !length.empty() && length.size() <= 19 &&
+         std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 void SetError(httplib::Response& response, int status, std::string_view reason) {
   response.status = status;
@@ -27,6 +60,9 @@ void ReuseAddressOnly(socket_t socket) {
 
 // Only a plain body of a declared length can be bounded before it is read.
 httplib::Server::HandlerResponse CheckBody(const httplib::Request& request, httplib::Response&) {
+  if (request.has_header("Content-Length") && !HasOneLength(request)) {
+    throw Refusal(Status::BadRequest, "the Content-Length is not one number");
+  }
   if (request.method != "GET" && request.method != "HEAD") {
     if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) {
       throw Refusal(Status::LengthRequired, "the body needs a Content-Length");
@@ -53,8 +89,8 @@ void AskForPlainReply(httplib::Request& request) {
 
 }  // namespace
 
-Listener::Listener(LogSink log) : m_log(std::move(log)) {
-  new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+Listener::Listener(LogSink log) : m_log(std::move(log)), m_workers(kWorkerThreads) {
+  new_task_queue = [] { return new Inline; };
   set_socket_options(ReuseAddressOnly);
   set_tcp_nodelay(true);
   set_pre_routing_handler(CheckBody);
@@ -68,6 +104,7 @@ Listener::~Listener() {
   m_stopping = true;
   stop();
   if (m_thread.joinable()) m_thread.join();
+  m_workers.shutdown();
 }
 
 void Listener::Start(const std::string& address, int port) {
@@ -78,15 +115,48 @@ void Listener::Start(const std::string& address, int port) {
   while (!is_running()) std::this_thread::yield();  // Until then, stop() would do nothing.
 }
 
-// One request to a connection, so that an idle player never holds a worker thread.
 bool Listener::process_and_close_socket(socket_t socket) {
-  Connection connection(socket, kMaxHeaderBytes + kMaxBodyBytes, m_stopping);
+  const auto accepted = std::chrono::steady_clock::now();
+  std::string address = PeerAddress(socket);
+  {
+    const std::lock_guard lock(m_admission);
+    size_t& held = m_byAddress[address];
+    if (m_admitted >= kMaxAdmitted || held >= kMaxPerAddress) {
+      if (held == 0) m_byAddress.erase(address);
+      RefuseAndClose(socket, static_cast<int>(Status::Unavailable), "the server is busy");
+      return false;
+    }
+    ++held;
+    ++m_admitted;
+  }
+  m_workers.enqueue([this, socket, accepted, address = std::move(address)] {
+    Serve(socket, accepted);
+    Release(address);
+  });
+  return true;
+}
+
+// One request to a connection, so that an idle player never holds a worker thread.
+void Listener::Serve(socket_t socket, std::chrono::steady_clock::time_point accepted) {
+  Connection connection(socket, accepted + kRequestTimeout, kMaxHeaderBytes + kMaxBodyBytes, m_stopping);
+  const Connection::Head head = connection.AwaitHead(kMaxHeaderBytes);
+  if (head == Connection::Head::TooLarge) {
+    const std::string reply = BareReply(static_cast<int>(Status::HeadersTooLarge), "the headers are too large");
+    connection.write(reply.data(), reply.size());
+  }
+  if (head != Connection::Head::Complete) return;
   bool closed = false;
   try {
-    return process_request(connection, true, closed, AskForPlainReply);
+    process_request(connection, true, closed, AskForPlainReply);
   } catch (const std::exception&) {
-    return false;  // The library throws on some malformed headers, before any handler is reached.
+    // The library throws on some malformed headers, before any handler is reached.
   }
+}
+
+void Listener::Release(const std::string& address) {
+  const std::lock_guard lock(m_admission);
+  --m_admitted;
+  if (--m_byAddress[address] == 0) m_byAddress.erase(address);
 }
 
 void Listener::ReportFailure(httplib::Response& response, std::exception_ptr failure) const {

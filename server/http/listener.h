@@ -3,6 +3,10 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "server/server.h"
@@ -20,10 +24,17 @@ class Listener : public httplib::Server {
   int Port() const { return m_port; }
 
  private:
+  // Runs on the accepting thread, and only admits or turns away, so that it never waits on a peer.
   bool process_and_close_socket(socket_t socket) override;
+  void Serve(socket_t socket, std::chrono::steady_clock::time_point accepted);
+  void Release(const std::string& address);
   void ReportFailure(httplib::Response& response, std::exception_ptr failure) const;
 
   LogSink m_log;
+  httplib::ThreadPool m_workers;
+  std::mutex m_admission;
+  size_t m_admitted = 0;                      // waiting or being served
+  std::map<std::string, size_t> m_byAddress;  // of those, by the peer's address
   int m_port = 0;
   std::atomic<bool> m_stopping = false;
   std::thread m_thread;
