@@ -67,7 +67,11 @@ class RoomServer::Loop {
     auto nextSweep = Clock::now();
     while (!stop.stop_requested()) {
       ENetEvent event;
-      if (enet_host_service(m_host.get(), &event, kWaitMilliseconds) > 0) Handle(event);
+      // Each service call walks every peer, so the events that one call has gathered are all handled before the next.
+      for (int found = enet_host_service(m_host.get(), &event, kWaitMilliseconds); found > 0;
+           found = enet_host_check_events(m_host.get(), &event)) {
+        Handle(event);
+      }
       if (Clock::now() >= nextSweep) {
         Sweep();
         nextSweep = Clock::now() + kSweepInterval;

@@ -15,6 +15,8 @@ struct RoomServerSettings {
   std::chrono::milliseconds silence_timeout{15000};
   // A game joins a room as soon as it is connected, and leaves the server when it leaves its room.
   std::chrono::milliseconds lobby_grace{5000};
+  // With every place taken by a seated peer, a change still comes back in under a millisecond; ENet's own ceiling
+  // is 4095.
   std::size_t max_peers = 4000;
 };
 
