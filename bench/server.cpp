@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -16,11 +17,10 @@
 #include "server/rooms/room_server.h"
 #include "server/store/board.h"
 #include "server/store/data_folder.h"
-#include "services/rooms/enet_host.h"
 #include "services/rooms/enet_link.h"
 #include "services/rooms/room_client.h"
-#include "services/rooms/wire.h"
 #include "support/api_player.h"
+#include "support/crowd.h"
 
 namespace {
 
@@ -218,59 +218,13 @@ void MeasureHttpUnderSlowClients() {
   fmt::print("http.honest_p99_ms_300_slow {:.1f}\n", Percentile(times, 99));
 }
 
-// Many peers from one socket, each seated in a room and kept alive, to fill the server.
-class Crowd {
- public:
-  Crowd(int port, std::size_t count)
-      : m_host(rooms::enet::CreateHost(nullptr, count, rooms::protocol::kMaxNoticeBytes)) {
-    m_thread = std::jthread([this, port, count](const std::stop_token& stop) { Serve(stop, port, count); });
-  }
-
-  void AwaitSeats() const {
-    while (!m_seated) std::this_thread::sleep_for(10ms);
-  }
-
- private:
-  // A few at a time, as players come; a burst of thousands would only overflow the socket's buffer.
-  void Serve(const std::stop_token& stop, int port, std::size_t count) {
-    namespace protocol = rooms::protocol;
-    constexpr std::size_t kWave = 100;
-    ENetAddress address{.host = 0, .port = static_cast<enet_uint16>(port)};
-    enet_address_set_host(&address, "127.0.0.1");
-    std::size_t connecting = 0;
-    const std::string join = protocol::Encode<protocol::Request>(
-        protocol::Join{protocol::JoinMode::JoinOrCreate, "Amateur", {}, "Crowd", {}});
-    std::size_t joined = 0;
-    while (!stop.stop_requested()) {
-      for (; connecting < count && connecting < joined + kWave; ++connecting) {
-        enet_host_connect(m_host.get(), &address, rooms::enet::kChannelCount, protocol::kVersion);
-      }
-      ENetEvent event;
-      while (enet_host_service(m_host.get(), &event, 5) > 0) {
-        if (event.type == ENET_EVENT_TYPE_CONNECT) rooms::enet::Send(*event.peer, join);
-        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-          const auto notice = protocol::Decode<protocol::Notice>(rooms::enet::Consume(event.packet));
-          if (notice && std::holds_alternative<protocol::Joined>(*notice) && ++joined == count) m_seated = true;
-        }
-        if (event.type == ENET_EVENT_TYPE_DISCONNECT)
-          throw std::runtime_error(fmt::format("the server dropped a peer ({}, {} seated, state {})", event.data,
-                                               joined, static_cast<int>(event.peer->state)));
-      }
-    }
-  }
-
-  rooms::enet::Host m_host;
-  std::atomic<bool> m_seated = false;
-  std::jthread m_thread;
-};
-
 // A property change's way to the server and back, with every other place taken by a seated peer.
 void MeasureFullHouse() {
   constexpr std::size_t kSamples = 200;
   const server::RoomServerSettings settings;
   const server::RoomServer rooms(settings);
-  const Crowd crowd(rooms.Port(), settings.max_peers - 1);
-  crowd.AwaitSeats();
+  const test::Crowd crowd(rooms.Port(), settings.max_peers - 1, test::Crowd::Seats::Taken);
+  crowd.AwaitAll();
 
   struct Echo : rooms::RoomCallbacks {
     void OnPlayerPropertiesUpdate(const rooms::Player&, const rooms::PropertyTable&) override { heard = true; }
@@ -297,6 +251,7 @@ void MeasureFullHouse() {
     await();
     times.push_back(Milliseconds(Clock::now() - start));
   }
+  if (crowd.Dropped() > 0) throw std::runtime_error("the server dropped a seated peer");
   fmt::print("rooms.echo_p95_ms_{}_peers {:.1f}\n", settings.max_peers, Percentile(times, 95));
 }
 
