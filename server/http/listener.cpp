@@ -28,15 +28,19 @@ class Inline : public httplib::TaskQueue {
   void shutdown() override {}
 };
 
+// An IPv6 subscriber is given a whole /64, so only that much of an address tells one client from another.
 std::string PeerAddress(socket_t socket) {
   sockaddr_storage address{};
   socklen_t length = sizeof address;
   if (::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return {};
   char text[INET6_ADDRSTRLEN] = {};
-  const void* bytes = address.ss_family == AF_INET6
-                          ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(address).sin6_addr)
-                          : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(address).sin_addr);
-  return ::inet_ntop(address.ss_family, bytes, text, sizeof text) ? text : "";
+  if (address.ss_family == AF_INET6) {
+    in6_addr bytes = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    if (!IN6_IS_ADDR_V4MAPPED(&bytes)) std::fill(bytes.s6_addr + 8, bytes.s6_addr + 16, 0);
+    return ::inet_ntop(AF_INET6, &bytes, text, sizeof text) ? text : "";
+  }
+  const in_addr bytes = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+  return ::inet_ntop(AF_INET, &bytes, text, sizeof text) ? text : "";
 }
 
 // One header given twice, even alike, lets a proxy and this server read two different requests.
