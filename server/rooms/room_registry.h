@@ -25,7 +25,6 @@ class RoomRegistry {
   [[nodiscard]] bool Handle(PeerId peer, const rooms::protocol::Request& request);
   void Remove(PeerId peer);
   bool Seated(PeerId peer) const { return m_seats.contains(peer); }
-  std::size_t RoomCount() const { return m_rooms.size(); }
 
  private:
   struct HostedRoom {
