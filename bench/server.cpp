@@ -159,8 +159,9 @@ void MeasureMatching() {
 // requests don't come from.
 class SlowConnection {
  public:
-  explicit SlowConnection(int port) : m_port(port) {}
-  SlowConnection(SlowConnection&& other) noexcept : m_port(other.m_port), m_socket(std::exchange(other.m_socket, -1)) {}
+  SlowConnection(int port, std::string from) : m_port(port), m_from(std::move(from)) {}
+  SlowConnection(SlowConnection&& other) noexcept
+      : m_port(other.m_port), m_from(std::move(other.m_from)), m_socket(std::exchange(other.m_socket, -1)) {}
   ~SlowConnection() { Close(); }
 
   // Opens again whatever the server has closed or turned away.
@@ -175,7 +176,7 @@ class SlowConnection {
   void Open() {
     m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in source{AF_INET, 0, {}};
-    ::inet_pton(AF_INET, "127.0.0.2", &source.sin_addr);
+    ::inet_pton(AF_INET, m_from.c_str(), &source.sin_addr);
     ::bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
     const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(m_port)), {htonl(INADDR_LOOPBACK)}};
     ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -188,6 +189,7 @@ class SlowConnection {
   }
 
   int m_port;
+  std::string m_from;
   int m_socket = -1;
 };
 
@@ -199,7 +201,8 @@ void MeasureHttpUnderSlowClients() {
   std::atomic<bool> done = false;
   std::jthread pressure([&] {
     std::vector<SlowConnection> slow;
-    for (int i = 0; i < kSlow; ++i) slow.emplace_back(server.Port());
+    // Ten addresses, each within what one may hold.
+    for (int i = 0; i < kSlow; ++i) slow.emplace_back(server.Port(), fmt::format("127.0.0.{}", 2 + i % 10));
     while (!done) {
       for (SlowConnection& connection : slow) connection.Press();
       std::this_thread::sleep_for(200ms);

@@ -54,8 +54,12 @@ void RefuseAndClose(socket_t socket, int status, std::string_view reason) {
 }
 
 Connection::Connection(socket_t socket, Deadline requestDeadline, size_t maxRequestBytes,
-                       const std::atomic<bool>& stopping)
-    : m_socket(socket), m_bytesAllowed(maxRequestBytes), m_stopping(stopping), m_requestDeadline(requestDeadline) {}
+                       const std::atomic<bool>& stopping, std::string arrived)
+    : m_socket(socket),
+      m_bytesAllowed(maxRequestBytes),
+      m_stopping(stopping),
+      m_requestDeadline(requestDeadline),
+      m_pending(std::move(arrived)) {}
 
 Connection::~Connection() {
   ::shutdown(m_socket, SHUT_WR);

@@ -16,7 +16,9 @@ class Connection : public httplib::Stream {
 
   enum class Head { Complete, TooLarge, Cut };
 
-  Connection(socket_t socket, Deadline requestDeadline, size_t maxRequestBytes, const std::atomic<bool>& stopping);
+  // `arrived` is what has been read from the socket already.
+  Connection(socket_t socket, Deadline requestDeadline, size_t maxRequestBytes, const std::atomic<bool>& stopping,
+             std::string arrived = {});
   ~Connection() override;
 
   // Gathers the request line and headers, keeping them for the library to read.

@@ -13,10 +13,10 @@ namespace server {
 namespace {
 
 constexpr size_t kWorkerThreads = 32;
-// Beyond this a request is better answered at once with 503 than after a wait that the game would not sit out.
-constexpr size_t kMaxAdmitted = kWorkerThreads + 64;
-// So that one address can't hold every worker with slow requests. A proxy in front counts as one address.
-constexpr size_t kMaxPerAddress = kWorkerThreads / 2;
+// Each is an open file, and the default limit on those is 1024; past this a connection is answered 503 at once.
+constexpr size_t kMaxAdmitted = 512;
+// So that a few addresses can't take every place with slow requests. A proxy in front counts as one address.
+constexpr size_t kMaxPerAddress = 32;
 constexpr auto kRequestTimeout = std::chrono::seconds(5);
 constexpr size_t kMaxBodyBytes = 16 * 1024;
 constexpr size_t kMaxHeaderBytes = 16 * 1024;
@@ -94,6 +94,14 @@ void AskForPlainReply(httplib::Request& request) {
 }  // namespace
 
 Listener::Listener(LogSink log) : m_log(std::move(log)), m_workers(kWorkerThreads) {
+  m_doorway = std::make_unique<Doorway>(kMaxHeaderBytes, kMaxBodyBytes, [this](Doorway::Visitor visitor, bool arrived) {
+    if (!arrived) return Release(visitor.address);
+    m_workers.enqueue([this, visitor = std::move(visitor)]() mutable {
+      const std::string address = visitor.address;
+      Serve(std::move(visitor));
+      Release(address);
+    });
+  });
   new_task_queue = [] { return new Inline; };
   set_socket_options(ReuseAddressOnly);
   set_tcp_nodelay(true);
@@ -108,6 +116,7 @@ Listener::~Listener() {
   m_stopping = true;
   stop();
   if (m_thread.joinable()) m_thread.join();
+  m_doorway.reset();
   m_workers.shutdown();
 }
 
@@ -133,16 +142,14 @@ bool Listener::process_and_close_socket(socket_t socket) {
     ++held;
     ++m_admitted;
   }
-  m_workers.enqueue([this, socket, accepted, address = std::move(address)] {
-    Serve(socket, accepted);
-    Release(address);
-  });
+  m_doorway->Hold({socket, accepted + kRequestTimeout, std::move(address), {}});
   return true;
 }
 
 // One request to a connection, so that an idle player never holds a worker thread.
-void Listener::Serve(socket_t socket, std::chrono::steady_clock::time_point accepted) {
-  Connection connection(socket, accepted + kRequestTimeout, kMaxHeaderBytes + kMaxBodyBytes, m_stopping);
+void Listener::Serve(Doorway::Visitor visitor) {
+  Connection connection(visitor.socket, visitor.deadline, kMaxHeaderBytes + kMaxBodyBytes, m_stopping,
+                        std::move(visitor.bytes));
   const Connection::Head head = connection.AwaitHead(kMaxHeaderBytes);
   if (head == Connection::Head::TooLarge) {
     const std::string reply = BareReply(static_cast<int>(Status::HeadersTooLarge), "the headers are too large");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <deque>
@@ -131,16 +132,29 @@ TEST(Http, BadRequestsAreRefusedAndTheServerGoesOn) {
   EXPECT_EQ(httplib::Client(server.Url()).Get("/storage/a.txt")->body, "hello");
 }
 
-TEST(Http, SlowClientsOfOneAddressLeaveWorkersForOthersAndAreCutOffWhole) {
+constexpr const char* kBodyUnfinished = "POST /v1/login/device HTTP/1.1\r\nContent-Length: 50\r\n\r\n{";
+
+// Some from each of `addresses` loopback addresses, half of them short of their headers and half of their body,
+// counting those turned away at once.
+int OpenSlowly(const TestServer& server, std::deque<RawConnection>& slow, int addresses, int each, int firstAddress) {
+  int turnedAway = 0;
+  for (int address = firstAddress; address < firstAddress + addresses; ++address) {
+    for (int i = 0; i < each; ++i) {
+      RawConnection& connection =
+          slow.emplace_back(server.Port(), fmt::format("127.0.{}.{}", address / 250, address % 250 + 2).c_str());
+      connection.Send(i % 2 == 0 ? kUnfinished : kBodyUnfinished);
+      turnedAway += connection.ReplyWithin(5ms).starts_with("HTTP/1.1 503");
+    }
+  }
+  return turnedAway;
+}
+
+TEST(Http, SlowClientsHoldNoWorkerAndAreCutOffWhole) {
   TestServer server;
   server.Put("a.txt", "hello");
   std::deque<RawConnection> slow;
-  for (int i = 0; i < 100; ++i) slow.emplace_back(server.Port(), "127.0.0.2").Send(kUnfinished);
-  int turnedAway = 0;
-  for (RawConnection& connection : slow) {
-    turnedAway += connection.ReplyWithin(50ms).starts_with("HTTP/1.1 503");
-  }
-  EXPECT_EQ(turnedAway, 100 - 16);
+  EXPECT_EQ(OpenSlowly(server, slow, 10, 30, 0), 0);
+  EXPECT_EQ(OpenSlowly(server, slow, 1, 40, 10), 40 - 32);
 
   int status = 0;
   EXPECT_LT(TimeToFetch(server, &status), 1s);
@@ -158,16 +172,16 @@ TEST(Http, SlowClientsOfOneAddressLeaveWorkersForOthersAndAreCutOffWhole) {
 }
 
 TEST(Http, WhenEveryPlaceIsTakenARequestIsTurnedAwayAtOnce) {
+  // Each held connection is two open files in this process, the client's and the server's.
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+  if (::setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2048) GTEST_SKIP() << "too few open files allowed";
+
   TestServer server;
   server.Put("a.txt", "hello");
   std::deque<RawConnection> slow;
-  int turnedAway = 0;
-  for (int i = 0; i < 120; ++i) {
-    RawConnection& connection = slow.emplace_back(server.Port(), fmt::format("127.0.1.{}", i + 1).c_str());
-    connection.Send(kUnfinished);
-    turnedAway += connection.ReplyWithin(20ms).starts_with("HTTP/1.1 503");
-  }
-  EXPECT_EQ(turnedAway, 120 - 96);
+  EXPECT_EQ(OpenSlowly(server, slow, 20, 30, 0), 600 - 512);
 
   int status = 0;
   EXPECT_LT(TimeToFetch(server, &status), 1s);
