@@ -167,7 +167,7 @@ class SlowConnection {
   // Opens again whatever the server has closed or turned away.
   void Press() {
     char byte;
-    if (m_socket >= 0 && ::recv(m_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0) Close();
+    if (m_socket >= 0 && (::recv(m_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || errno != EAGAIN)) Close();
     if (m_socket < 0) Open();
     ::send(m_socket, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
   }

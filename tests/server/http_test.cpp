@@ -54,7 +54,8 @@ class RawConnection {
 
   bool IsClosed() {
     char byte;
-    return ::recv(m_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0;
+    const ssize_t count = ::recv(m_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+    return count == 0 || (count < 0 && errno != EAGAIN);
   }
 
  private:
@@ -62,6 +63,7 @@ class RawConnection {
 };
 
 constexpr const char* kUnfinished = "GET /storage/a.txt HTTP/1.1\r\nHost: x\r\n";
+constexpr const char* kBodyUnfinished = "POST /v1/login/device HTTP/1.1\r\nContent-Length: 50\r\n\r\n{";
 
 Clock::duration TimeToFetch(const TestServer& server, int* status = nullptr) {
   const auto start = Clock::now();
@@ -132,21 +134,20 @@ TEST(Http, BadRequestsAreRefusedAndTheServerGoesOn) {
   EXPECT_EQ(httplib::Client(server.Url()).Get("/storage/a.txt")->body, "hello");
 }
 
-constexpr const char* kBodyUnfinished = "POST /v1/login/device HTTP/1.1\r\nContent-Length: 50\r\n\r\n{";
-
 // Some from each of `addresses` loopback addresses, half of them short of their headers and half of their body,
 // counting those turned away at once.
 int OpenSlowly(const TestServer& server, std::deque<RawConnection>& slow, int addresses, int each, int firstAddress) {
-  int turnedAway = 0;
+  const size_t first = slow.size();
   for (int address = firstAddress; address < firstAddress + addresses; ++address) {
-    for (int i = 0; i < each; ++i) {
-      RawConnection& connection =
-          slow.emplace_back(server.Port(), fmt::format("127.0.{}.{}", address / 250, address % 250 + 2).c_str());
-      connection.Send(i % 2 == 0 ? kUnfinished : kBodyUnfinished);
-      turnedAway += connection.ReplyWithin(5ms).starts_with("HTTP/1.1 503");
-    }
+    const std::string from = fmt::format("127.0.{}.{}", address / 250, address % 250 + 2);
+    for (int i = 0; i < each; ++i)
+      slow.emplace_back(server.Port(), from.c_str()).Send(i % 2 ? kBodyUnfinished : kUnfinished);
   }
-  return turnedAway;
+  // A refusal comes at once; a wait this long leaves no doubt.
+  std::this_thread::sleep_for(300ms);
+  return static_cast<int>(
+      std::count_if(slow.begin() + static_cast<std::ptrdiff_t>(first), slow.end(),
+                    [](RawConnection& connection) { return connection.ReplyWithin(0ms).starts_with("HTTP/1.1 503"); }));
 }
 
 TEST(Http, SlowClientsHoldNoWorkerAndAreCutOffWhole) {

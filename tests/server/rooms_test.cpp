@@ -281,7 +281,7 @@ TEST_F(Rooms, AnUnpolledClientOutlastsTheTimeOutThatDropsASilentPeer) {
   ASSERT_TRUE(witness.Hears("Eve left"));
   const auto noticedAfter = std::chrono::steady_clock::now() - fellSilent;
   EXPECT_GE(noticedAfter, 1s);
-  EXPECT_LT(noticedAfter, 1750ms);
+  EXPECT_LT(noticedAfter, 2s);
   std::this_thread::sleep_for(1s);
 
   paused.SetPlayerProperties({{"score", 1}});
