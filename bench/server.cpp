@@ -1,20 +1,45 @@
-// The time to fetch a page of 100 rows with the caller's own rank, from a board of 100,000 players.
+// The server under load: a page of 100 rows with the caller's own rank from a board of 100,000 players; 200 players
+// finding each other in the battle rooms; an honest request while 300 slow connections press on the HTTP port; and a
+// room's round trip with the server full of peers.
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
+#include <optional>
 #include <random>
+#include <thread>
 
+#include "battle/pvp_constant.h"
+#include "server/rooms/room_server.h"
 #include "server/store/board.h"
 #include "server/store/data_folder.h"
+#include "services/rooms/enet_link.h"
+#include "services/rooms/room_client.h"
 #include "support/api_player.h"
+#include "support/crowd.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using sonarra::PvPConstant;
 
 constexpr int kPlayers = 100'000;
 constexpr int kPageRows = 100;
 constexpr int kSamples = 400;
 constexpr int kMaxStars = 600;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double Percentile(std::vector<double> values, int percent) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[(values.size() - 1) * percent / 100];
+}
 
 // Straight into the database: as many logins over HTTP would take minutes.
 void FillBoard(const server::Options& options) {
@@ -32,26 +57,212 @@ void FillBoard(const server::Options& options) {
 }
 
 double TimePage(const test::ApiPlayer& player) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Clock::now();
   auto page = player.Page(kPageRows).body;
-  const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+  const double taken = Milliseconds(Clock::now() - start);
   if (page["records"].size() != kPageRows || page["owner_record"]["rank"] != kPlayers) {
     throw std::runtime_error("the page is wrong");
   }
-  return taken.count();
+  return taken;
 }
 
-}  // namespace
-
-int main() {
+void MeasurePages() {
   const test::TestServer server;
   FillBoard(server.Options());
   // The last place is the dearest to rank.
   const test::ApiPlayer player(server, "Last");
   player.Submit(0);
-
   std::vector<double> times(kSamples);
   std::ranges::generate(times, [&] { return TimePage(player); });
-  std::ranges::sort(times);
-  fmt::print("server.page_p95_ms_100k {:.2f}\n", times[kSamples * 95 / 100]);
+  fmt::print("server.page_p95_ms_100k {:.2f}\n", Percentile(times, 95));
+}
+
+// What a game does in the lobby, and no more: join the mode's room, be ready at once, and the master starts the battle
+// when both are; with nobody there when the countdown ends, it plays the computer.
+class Contender : public rooms::RoomClient, private rooms::RoomCallbacks {
+ public:
+  static constexpr auto kCountdown = 30s;
+
+  Contender(const rooms::LinkSettings& settings, std::string mode, Clock::time_point arrival)
+      : RoomClient(std::make_unique<rooms::EnetLink>(settings)), m_mode(std::move(mode)), m_arrival(arrival) {}
+
+  void Step(Clock::time_point now) {
+    if (!m_arrived && now >= m_arrival) {
+      m_arrived = true;
+      ConnectUsingSettings();
+    }
+    Dispatch(*this);
+    if (m_joinSent && !Done() && now - *m_joinSent > kCountdown) m_playsComputer = true;
+  }
+
+  bool Done() const { return m_started || m_playsComputer; }
+  bool MetAPlayer() const { return m_started.has_value(); }
+  double MatchMilliseconds() const { return Milliseconds(*m_started - *m_joinSent); }
+
+ private:
+  void OnConnectedToMaster() override {
+    m_joinSent = Clock::now();
+    JoinOrCreateRoom(m_mode, {.MaxPlayers = 2, .CustomRoomProperties = {{PvPConstant::CustomRoom_BattleSongID, 7}}});
+  }
+  void OnJoinedRoom() override { SetPlayerProperties({{PvPConstant::CustomPlayer_IsReady, true}}); }
+  void OnPlayerPropertiesUpdate(const rooms::Player&, const rooms::PropertyTable&) override {
+    const auto players = PlayerList();
+    const bool allReady = std::ranges::all_of(players, [](const rooms::Player& player) {
+      return player.CustomProperties.Get<bool>(PvPConstant::CustomPlayer_IsReady).value_or(false);
+    });
+    if (IsMasterClient() && players.size() == 2 && allReady && !m_started) {
+      SetRoomAccess(false, false);
+      RaiseEvent(PvPConstant::EventCode_LoadLevel, {}, {}, {});
+      m_started = Clock::now();
+    }
+  }
+  void OnEvent(std::uint8_t code, const rooms::Value&) override {
+    if (code == PvPConstant::EventCode_LoadLevel && !m_started) m_started = Clock::now();
+  }
+
+  std::string m_mode;
+  Clock::time_point m_arrival;
+  bool m_arrived = false;
+  std::optional<Clock::time_point> m_joinSent;
+  std::optional<Clock::time_point> m_started;
+  bool m_playsComputer = false;
+};
+
+// 100 pairs over the three modes, arriving at random over 10 s; those who met stay in their closed room, as a result
+// screen does.
+void MeasureMatching() {
+  constexpr int kPairs = 100;
+  constexpr auto kArrivals = 10s;
+  const test::TestServer server;
+  const rooms::LinkSettings settings{.Host = "127.0.0.1", .Port = server.Port()};
+  const char* modes[] = {"Amateur", "Professional", "SuperStar"};
+  std::mt19937 random(2);
+  std::uniform_int_distribution<Clock::rep> arrival(0, std::chrono::duration_cast<Clock::duration>(kArrivals).count());
+  const auto start = Clock::now();
+  std::deque<Contender> contenders;
+  for (int i = 0; i < 2 * kPairs; ++i) {
+    contenders.emplace_back(settings, modes[i / 2 % 3], start + Clock::duration(arrival(random)));
+  }
+  while (!std::ranges::all_of(contenders, &Contender::Done)) {
+    for (Contender& contender : contenders) contender.Step(Clock::now());
+    std::this_thread::sleep_for(1ms);
+  }
+  std::vector<double> times;
+  for (const Contender& contender : contenders) {
+    if (contender.MetAPlayer()) times.push_back(contender.MatchMilliseconds());
+  }
+  fmt::print("rooms.matched_share_200 {:.3f}\n", static_cast<double>(times.size()) / contenders.size());
+  fmt::print("rooms.match_p95_ms_200 {:.1f}\n", Percentile(times, 95));
+}
+
+// A connection that sends its request a byte now and then, from an address of the loopback range that honest
+// requests don't come from.
+class SlowConnection {
+ public:
+  SlowConnection(int port, std::string from) : m_port(port), m_from(std::move(from)) {}
+  SlowConnection(SlowConnection&& other) noexcept
+      : m_port(other.m_port), m_from(std::move(other.m_from)), m_socket(std::exchange(other.m_socket, -1)) {}
+  ~SlowConnection() { Close(); }
+
+  // Opens again whatever the server has closed or turned away.
+  void Press() {
+    char byte;
+    if (m_socket >= 0 && (::recv(m_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || errno != EAGAIN)) Close();
+    if (m_socket < 0) Open();
+    ::send(m_socket, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+  }
+
+ private:
+  void Open() {
+    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source{AF_INET, 0, {}};
+    ::inet_pton(AF_INET, m_from.c_str(), &source.sin_addr);
+    ::bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(m_port)), {htonl(INADDR_LOOPBACK)}};
+    ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const std::string start = "GET /storage/page.txt HTTP/1.1\r\n";
+    ::send(m_socket, start.data(), start.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  }
+  void Close() {
+    if (m_socket >= 0) ::close(m_socket);
+    m_socket = -1;
+  }
+
+  int m_port;
+  std::string m_from;
+  int m_socket = -1;
+};
+
+void MeasureHttpUnderSlowClients() {
+  constexpr int kSlow = 300;
+  constexpr int kHonest = 500;
+  test::TestServer server;
+  server.Put("page.txt", std::string(2000, 'x'));
+  std::atomic<bool> done = false;
+  std::jthread pressure([&] {
+    std::vector<SlowConnection> slow;
+    // Ten addresses, each within what one may hold.
+    for (int i = 0; i < kSlow; ++i) slow.emplace_back(server.Port(), fmt::format("127.0.0.{}", 2 + i % 10));
+    while (!done) {
+      for (SlowConnection& connection : slow) connection.Press();
+      std::this_thread::sleep_for(200ms);
+    }
+  });
+  std::this_thread::sleep_for(1s);
+  std::vector<double> times;
+  for (int i = 0; i < kHonest; ++i) {
+    const auto start = Clock::now();
+    const auto reply = httplib::Client(server.Url()).Get("/storage/page.txt");
+    if (!reply || reply->status != 200) throw std::runtime_error("an honest request failed");
+    times.push_back(Milliseconds(Clock::now() - start));
+    std::this_thread::sleep_for(10ms);
+  }
+  done = true;
+  fmt::print("http.honest_p99_ms_300_slow {:.1f}\n", Percentile(times, 99));
+}
+
+// A property change's way to the server and back, with every other place taken by a seated peer.
+void MeasureFullHouse() {
+  constexpr std::size_t kSamples = 200;
+  const server::RoomServerSettings settings;
+  const server::RoomServer rooms(settings);
+  const test::Crowd crowd(rooms.Port(), settings.max_peers - 1, test::Crowd::Seats::Taken);
+  crowd.AwaitAll();
+
+  struct Echo : rooms::RoomCallbacks {
+    void OnPlayerPropertiesUpdate(const rooms::Player&, const rooms::PropertyTable&) override { heard = true; }
+    void OnJoinedRoom() override { heard = true; }
+    void OnConnectedToMaster() override { heard = true; }
+    bool heard = false;
+  } echo;
+  rooms::RoomClient client(
+      std::make_unique<rooms::EnetLink>(rooms::LinkSettings{.Host = "127.0.0.1", .Port = rooms.Port()}));
+  const auto await = [&] {
+    while (!std::exchange(echo.heard, false)) {
+      client.Dispatch(echo);
+      std::this_thread::sleep_for(100us);
+    }
+  };
+  client.ConnectUsingSettings();
+  await();
+  client.JoinOrCreateRoom("Alone", {});
+  await();
+  std::vector<double> times;
+  for (std::size_t i = 0; i < kSamples; ++i) {
+    const auto start = Clock::now();
+    client.SetPlayerProperties({{PvPConstant::CustomPlayer_Score, static_cast<int>(i)}});
+    await();
+    times.push_back(Milliseconds(Clock::now() - start));
+  }
+  if (crowd.Dropped() > 0) throw std::runtime_error("the server dropped a seated peer");
+  fmt::print("rooms.echo_p95_ms_{}_peers {:.1f}\n", settings.max_peers, Percentile(times, 95));
+}
+
+}  // namespace
+
+int main() {
+  MeasureFullHouse();
+  MeasurePages();
+  MeasureMatching();
+  MeasureHttpUnderSlowClients();
 }

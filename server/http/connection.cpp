@@ -1,49 +1,102 @@
 #include "server/http/connection.h"
 
+#include <fmt/format.h>
 #include <poll.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
 
 namespace server {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kRequestTimeout = 5s;
 constexpr auto kWriteStallTimeout = 15s;
 constexpr auto kLingerTimeout = 1s;
 constexpr int kStopCheckMilliseconds = 20;
+constexpr size_t kBlockBytes = 4096;
 
 auto Now() { return std::chrono::steady_clock::now(); }
 
+const char* StatusText(int status) {
+  switch (status) {
+    case 431:
+      return "Request Header Fields Too Large";
+    case 503:
+      return "Service Unavailable";
+    default:
+      return "Error";
+  }
+}
+
+// Unread input at close resets the connection, and the peer would lose the reply that says why.
+void DrainWithoutWaiting(socket_t socket) {
+  std::array<char, kBlockBytes> block;
+  while (::recv(socket, block.data(), block.size(), MSG_DONTWAIT) > 0) {
+  }
+}
+
 }  // namespace
 
-Connection::Connection(socket_t socket, size_t maxRequestBytes, const std::atomic<bool>& stopping)
+std::string BareReply(int status, std::string_view reason) {
+  const std::string body = nlohmann::json{{"error", reason}}.dump();
+  return fmt::format(
+      "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+      StatusText(status), body.size(), body);
+}
+
+void RefuseAndClose(socket_t socket, int status, std::string_view reason) {
+  const std::string reply = BareReply(status, reason);
+  ::send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  ::shutdown(socket, SHUT_WR);
+  DrainWithoutWaiting(socket);
+  ::close(socket);
+}
+
+Connection::Connection(socket_t socket, Deadline requestDeadline, size_t maxRequestBytes,
+                       const std::atomic<bool>& stopping, std::string arrived)
     : m_socket(socket),
       m_bytesAllowed(maxRequestBytes),
       m_stopping(stopping),
-      m_requestDeadline(Now() + kRequestTimeout) {}
+      m_requestDeadline(requestDeadline),
+      m_pending(std::move(arrived)) {}
 
 Connection::~Connection() {
-  // Closing over unread input resets the connection, and the peer would lose the reply that says why.
   ::shutdown(m_socket, SHUT_WR);
   const Deadline deadline = Now() + kLingerTimeout;
-  while (Receive(deadline) > 0) {
-  }
+  m_pending.clear();
+  while (Receive(deadline) > 0) m_pending.clear();
   ::close(m_socket);
 }
 
-bool Connection::is_readable() const { return !m_unread.empty() || WaitFor(POLLIN, m_requestDeadline); }
+Connection::Head Connection::AwaitHead(size_t maxBytes) {
+  for (size_t searched = 0;;) {
+    // Bare line feeds end lines as well.
+    const size_t from = searched < 3 ? 0 : searched - 3;
+    const size_t crlf = m_pending.find("\r\n\r\n", from);
+    const size_t lf = m_pending.find("\n\n", from);
+    const size_t end = std::min(crlf == std::string::npos ? crlf : crlf + 4, lf == std::string::npos ? lf : lf + 2);
+    if (end != std::string::npos) return end > maxBytes ? Head::TooLarge : Head::Complete;
+    if (m_pending.size() > maxBytes) return Head::TooLarge;
+    searched = m_pending.size();
+    if (Receive(m_requestDeadline) <= 0) return Head::Cut;
+  }
+}
+
+bool Connection::is_readable() const { return m_pendingRead < m_pending.size() || WaitFor(POLLIN, m_requestDeadline); }
 
 bool Connection::is_writable() const { return WaitFor(POLLOUT, Now() + kWriteStallTimeout); }
 
 ssize_t Connection::read(char* data, size_t size) {
   if (m_bytesAllowed == 0) return -1;
-  if (m_unread.empty()) {
+  if (m_pendingRead == m_pending.size()) {
+    m_pending.clear();
+    m_pendingRead = 0;
     const ssize_t received = Receive(m_requestDeadline);
     if (received <= 0) return received;
-    m_unread = {m_buffer.data(), static_cast<size_t>(received)};
   }
-  const size_t count = m_unread.copy(data, std::min(size, m_bytesAllowed));
-  m_unread.remove_prefix(count);
+  const size_t count = m_pending.copy(data, std::min(size, m_bytesAllowed), m_pendingRead);
+  m_pendingRead += count;
   m_bytesAllowed -= count;
   return static_cast<ssize_t>(count);
 }
@@ -67,7 +120,11 @@ bool Connection::WaitFor(short event, Deadline deadline) const {
 }
 
 ssize_t Connection::Receive(Deadline deadline) {
-  return WaitFor(POLLIN, deadline) ? ::recv(m_socket, m_buffer.data(), m_buffer.size(), MSG_DONTWAIT) : -1;
+  if (!WaitFor(POLLIN, deadline)) return -1;
+  std::array<char, kBlockBytes> block;
+  const ssize_t received = ::recv(m_socket, block.data(), block.size(), MSG_DONTWAIT);
+  if (received > 0) m_pending.append(block.data(), static_cast<size_t>(received));
+  return received;
 }
 
 }  // namespace server

@@ -2,18 +2,27 @@
 
 #include <httplib.h>
 
-#include <array>
 #include <atomic>
 #include <chrono>
+#include <string>
 
 namespace server {
 
-// One accepted socket. It bounds the size of a request and the time it takes to arrive, which the HTTP library does
-// not do for headers, and lets go as soon as the server stops.
+// One accepted socket. It bounds the size of a request and the time it takes to arrive, counted from its acceptance,
+// which the HTTP library does not do for headers, and lets go as soon as the server stops.
 class Connection : public httplib::Stream {
  public:
-  Connection(socket_t socket, size_t maxRequestBytes, const std::atomic<bool>& stopping);
+  using Deadline = std::chrono::steady_clock::time_point;
+
+  enum class Head { Complete, TooLarge, Cut };
+
+  // `arrived` is what has been read from the socket already.
+  Connection(socket_t socket, Deadline requestDeadline, size_t maxRequestBytes, const std::atomic<bool>& stopping,
+             std::string arrived = {});
   ~Connection() override;
+
+  // Gathers the request line and headers, keeping them for the library to read.
+  Head AwaitHead(size_t maxBytes);
 
   bool is_readable() const override;
   bool is_writable() const override;
@@ -24,17 +33,23 @@ class Connection : public httplib::Stream {
   socket_t socket() const override { return m_socket; }
 
  private:
-  using Deadline = std::chrono::steady_clock::time_point;
-
   bool WaitFor(short event, Deadline deadline) const;
+  // Appends to the pending bytes.
   ssize_t Receive(Deadline deadline);
 
   socket_t m_socket;
   size_t m_bytesAllowed;
   const std::atomic<bool>& m_stopping;
   Deadline m_requestDeadline;
-  std::array<char, 4096> m_buffer;
-  std::string_view m_unread;
+  std::string m_pending;
+  size_t m_pendingRead = 0;
 };
+
+// Answers at once, without waiting on the peer, and closes: for a connection that is turned away before any worker
+// takes it.
+void RefuseAndClose(socket_t socket, int status, std::string_view reason);
+
+// The whole reply to a request that the library never got to read.
+std::string BareReply(int status, std::string_view reason);
 
 }  // namespace server

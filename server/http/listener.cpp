@@ -1,7 +1,9 @@
 #include "server/http/listener.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "server/http/connection.h"
@@ -11,8 +13,43 @@ namespace server {
 namespace {
 
 constexpr size_t kWorkerThreads = 32;
+// Each is an open file, and the default limit on those is 1024; past this a connection is answered 503 at once.
+constexpr size_t kMaxAdmitted = 512;
+// So that a few addresses can't take every place with slow requests. A proxy in front counts as one address.
+constexpr size_t kMaxPerAddress = 32;
+constexpr auto kRequestTimeout = std::chrono::seconds(5);
 constexpr size_t kMaxBodyBytes = 16 * 1024;
 constexpr size_t kMaxHeaderBytes = 16 * 1024;
+
+// The library takes the accepted socket straight to process_and_close_socket, which hands it on.
+class Inline : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> task) override { task(); }
+  void shutdown() override {}
+};
+
+// An IPv6 subscriber is given a whole /64, so only that much of an address tells one client from another.
+std::string PeerAddress(socket_t socket) {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return {};
+  char text[INET6_ADDRSTRLEN] = {};
+  if (address.ss_family == AF_INET6) {
+    in6_addr bytes = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    if (!IN6_IS_ADDR_V4MAPPED(&bytes)) std::fill(bytes.s6_addr + 8, bytes.s6_addr + 16, 0);
+    return ::inet_ntop(AF_INET6, &bytes, text, sizeof text) ? text : "";
+  }
+  const in_addr bytes = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+  return ::inet_ntop(AF_INET, &bytes, text, sizeof text) ? text : "";
+}
+
+// One header given twice, even alike, lets a proxy and this server read two different requests.
+bool HasOneLength(const httplib::Request& request) {
+  if (request.get_header_value_count("Content-Length") != 1) return false;
+  const std::string length = request.get_header_value("Content-Length");
+  return !length.empty() && length.size() <= 19 &&
+         std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 void SetError(httplib::Response& response, int status, std::string_view reason) {
   response.status = status;
@@ -27,6 +64,9 @@ void ReuseAddressOnly(socket_t socket) {
 
 // Only a plain body of a declared length can be bounded before it is read.
 httplib::Server::HandlerResponse CheckBody(const httplib::Request& request, httplib::Response&) {
+  if (request.has_header("Content-Length") && !HasOneLength(request)) {
+    throw Refusal(Status::BadRequest, "the Content-Length is not one number");
+  }
   if (request.method != "GET" && request.method != "HEAD") {
     if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) {
       throw Refusal(Status::LengthRequired, "the body needs a Content-Length");
@@ -53,8 +93,16 @@ void AskForPlainReply(httplib::Request& request) {
 
 }  // namespace
 
-Listener::Listener(LogSink log) : m_log(std::move(log)) {
-  new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+Listener::Listener(LogSink log) : m_log(std::move(log)), m_workers(kWorkerThreads) {
+  m_doorway = std::make_unique<Doorway>(kMaxHeaderBytes, kMaxBodyBytes, [this](Doorway::Visitor visitor, bool arrived) {
+    if (!arrived) return Release(visitor.address);
+    m_workers.enqueue([this, visitor = std::move(visitor)]() mutable {
+      const std::string address = visitor.address;
+      Serve(std::move(visitor));
+      Release(address);
+    });
+  });
+  new_task_queue = [] { return new Inline; };
   set_socket_options(ReuseAddressOnly);
   set_tcp_nodelay(true);
   set_pre_routing_handler(CheckBody);
@@ -68,6 +116,8 @@ Listener::~Listener() {
   m_stopping = true;
   stop();
   if (m_thread.joinable()) m_thread.join();
+  m_doorway.reset();
+  m_workers.shutdown();
 }
 
 void Listener::Start(const std::string& address, int port) {
@@ -78,15 +128,46 @@ void Listener::Start(const std::string& address, int port) {
   while (!is_running()) std::this_thread::yield();  // Until then, stop() would do nothing.
 }
 
-// One request to a connection, so that an idle player never holds a worker thread.
 bool Listener::process_and_close_socket(socket_t socket) {
-  Connection connection(socket, kMaxHeaderBytes + kMaxBodyBytes, m_stopping);
+  const auto accepted = std::chrono::steady_clock::now();
+  std::string address = PeerAddress(socket);
+  {
+    const std::lock_guard lock(m_admission);
+    size_t& held = m_byAddress[address];
+    if (m_admitted >= kMaxAdmitted || held >= kMaxPerAddress) {
+      if (held == 0) m_byAddress.erase(address);
+      RefuseAndClose(socket, static_cast<int>(Status::Unavailable), "the server is busy");
+      return false;
+    }
+    ++held;
+    ++m_admitted;
+  }
+  m_doorway->Hold({socket, accepted + kRequestTimeout, std::move(address), {}});
+  return true;
+}
+
+// One request to a connection, so that an idle player never holds a worker thread.
+void Listener::Serve(Doorway::Visitor visitor) {
+  Connection connection(visitor.socket, visitor.deadline, kMaxHeaderBytes + kMaxBodyBytes, m_stopping,
+                        std::move(visitor.bytes));
+  const Connection::Head head = connection.AwaitHead(kMaxHeaderBytes);
+  if (head == Connection::Head::TooLarge) {
+    const std::string reply = BareReply(static_cast<int>(Status::HeadersTooLarge), "the headers are too large");
+    connection.write(reply.data(), reply.size());
+  }
+  if (head != Connection::Head::Complete) return;
   bool closed = false;
   try {
-    return process_request(connection, true, closed, AskForPlainReply);
+    process_request(connection, true, closed, AskForPlainReply);
   } catch (const std::exception&) {
-    return false;  // The library throws on some malformed headers, before any handler is reached.
+    // The library throws on some malformed headers, before any handler is reached.
   }
+}
+
+void Listener::Release(const std::string& address) {
+  const std::lock_guard lock(m_admission);
+  --m_admitted;
+  if (--m_byAddress[address] == 0) m_byAddress.erase(address);
 }
 
 void Listener::ReportFailure(httplib::Response& response, std::exception_ptr failure) const {

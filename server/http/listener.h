@@ -3,8 +3,13 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 
+#include "server/http/doorway.h"
 #include "server/server.h"
 
 namespace server {
@@ -20,10 +25,18 @@ class Listener : public httplib::Server {
   int Port() const { return m_port; }
 
  private:
+  // Runs on the accepting thread, and only admits or turns away, so that it never waits on a peer.
   bool process_and_close_socket(socket_t socket) override;
+  void Serve(Doorway::Visitor visitor);
+  void Release(const std::string& address);
   void ReportFailure(httplib::Response& response, std::exception_ptr failure) const;
 
   LogSink m_log;
+  httplib::ThreadPool m_workers;
+  std::unique_ptr<Doorway> m_doorway;
+  std::mutex m_admission;
+  size_t m_admitted = 0;                      // arriving, waiting or being served
+  std::map<std::string, size_t> m_byAddress;  // of those, by the peer's address
   int m_port = 0;
   std::atomic<bool> m_stopping = false;
   std::thread m_thread;

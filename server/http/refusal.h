@@ -15,7 +15,9 @@ enum class Status {
   LengthRequired = 411,
   TooLarge = 413,
   UnsupportedEncoding = 415,
+  HeadersTooLarge = 431,
   InternalError = 500,
+  Unavailable = 503,
 };
 
 // Thrown to turn a request down. Its reason goes to the caller, and any open transaction is rolled back.

@@ -18,13 +18,16 @@ bool MergeWithinLimit(rooms::PropertyTable& table, const rooms::PropertyTable& c
 }
 
 bool IsSensible(const protocol::Join& join) {
-  if (join.Mode == protocol::JoinMode::Random) return true;
-  return !join.RoomName.empty() && join.Options.MaxPlayers >= 1 && join.Options.MaxPlayers <= protocol::kMaxRoomPlayers;
+  return join.Mode == protocol::JoinMode::Random || !join.RoomName.empty();
 }
 
 }  // namespace
 
 bool RoomRegistry::HostedRoom::Admits() const { return State.IsOpen && std::cmp_less(Peers.size(), MaxPlayers); }
+
+bool RoomRegistry::HostedRoom::HoldsName(const std::string& name) const {
+  return State.Name == name && State.IsVisible && Admits();
+}
 
 RoomRegistry::RoomRegistry(Sender send) : m_send(std::move(send)) {}
 
@@ -52,7 +55,7 @@ void RoomRegistry::Remove(PeerId peer) {
   room.Peers.erase(actor);
   std::erase_if(room.State.Players, [actor](const rooms::Player& player) { return player.ActorNumber == actor; });
   if (room.Peers.empty()) {
-    m_rooms.erase(m_rooms.find(room.State.Name));
+    m_rooms.erase(seat.mapped().Room);
     return;
   }
   room.State.MasterActor = room.State.Players.front().ActorNumber;
@@ -61,8 +64,8 @@ void RoomRegistry::Remove(PeerId peer) {
 
 bool RoomRegistry::Join(PeerId peer, const protocol::Join& join) {
   if (m_seats.contains(peer) || !IsSensible(join)) return false;
-  HostedRoom* room = ChooseRoom(join);
-  if (!room) {
+  const RoomHandle room = ChooseRoom(join);
+  if (room == m_rooms.end()) {
     m_send(peer, protocol::JoinFailed{join.Mode});
     return true;
   }
@@ -76,22 +79,25 @@ bool RoomRegistry::Join(PeerId peer, const protocol::Join& join) {
   return true;
 }
 
-RoomRegistry::HostedRoom* RoomRegistry::ChooseRoom(const protocol::Join& join) {
+RoomRegistry::RoomHandle RoomRegistry::ChooseRoom(const protocol::Join& join) {
   if (join.Mode == protocol::JoinMode::Random) {
-    for (auto& [name, room] : m_rooms) {
-      if (room.State.IsVisible && room.Admits()) return &room;
-    }
-    return nullptr;
+    return std::ranges::find_if(m_rooms, [](const HostedRoom& room) { return room.State.IsVisible && room.Admits(); });
   }
-  const auto [entry, isNew] = m_rooms.try_emplace(join.RoomName);
-  HostedRoom& room = entry->second;
-  if (!isNew) return join.Mode == protocol::JoinMode::JoinOrCreate && room.Admits() ? &room : nullptr;
+  if (join.Options.MaxPlayers != kSeatsPerRoom) return m_rooms.end();
+  const auto waiting =
+      std::ranges::find_if(m_rooms, [&](const HostedRoom& room) { return room.HoldsName(join.RoomName); });
+  if (waiting != m_rooms.end()) return join.Mode == protocol::JoinMode::JoinOrCreate ? waiting : m_rooms.end();
+  return Open(join);
+}
+
+RoomRegistry::RoomHandle RoomRegistry::Open(const protocol::Join& join) {
+  HostedRoom& room = m_rooms.emplace_back();
   room.State.Name = join.RoomName;
   room.State.IsOpen = join.Options.IsOpen;
   room.State.IsVisible = join.Options.IsVisible;
   room.State.CustomProperties = join.Options.CustomRoomProperties;
   room.MaxPlayers = join.Options.MaxPlayers;
-  return &room;
+  return std::prev(m_rooms.end());
 }
 
 bool RoomRegistry::Apply(Seat seat, const protocol::Leave& /*leave*/) {

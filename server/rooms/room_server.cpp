@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,9 +17,10 @@ namespace {
 
 namespace enet = rooms::enet;
 namespace protocol = rooms::protocol;
+using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kMaxPeers = 256;
 constexpr enet_uint32 kWaitMilliseconds = 20;
+constexpr auto kSweepInterval = std::chrono::milliseconds(250);
 
 // Bounds what one peer can make us queue for the others. A game sends about a hundred bytes a second.
 class Allowance {
@@ -31,7 +34,6 @@ class Allowance {
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
   static constexpr double kBurst = 256 * 1024;
   static constexpr double kPerSecond = 8 * 1024;
   static constexpr double kPerMessage = 64;
@@ -44,7 +46,7 @@ enet::Host Listen(const RoomServerSettings& settings) {
   ENetAddress address{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(settings.port)};
   enet::Host host;
   if (enet_address_set_host(&address, settings.bind.c_str()) == 0) {
-    host = enet::CreateHost(&address, kMaxPeers, protocol::kMaxNoticeBytes);
+    host = enet::CreateHost(&address, settings.max_peers, protocol::kMaxNoticeBytes);
   }
   if (!host) {
     throw RoomServer::CannotListen(fmt::format("can't listen on {} UDP port {}", settings.bind, settings.port));
@@ -57,14 +59,23 @@ enet::Host Listen(const RoomServerSettings& settings) {
 class RoomServer::Loop {
  public:
   explicit Loop(const RoomServerSettings& settings)
-      : m_host(Listen(settings)), m_peers(m_host->peers, m_host->peerCount), m_timeout(settings.silence_timeout) {}
+      : m_settings(settings), m_host(Listen(settings)), m_peers(m_host->peers, m_host->peerCount) {}
 
   int Port() const { return m_host->address.port; }
 
   void Run(const std::stop_token& stop) {
+    auto nextSweep = Clock::now();
     while (!stop.stop_requested()) {
       ENetEvent event;
-      if (enet_host_service(m_host.get(), &event, kWaitMilliseconds) > 0) Handle(event);
+      // Each service call walks every peer, so the events that one call has gathered are all handled before the next.
+      for (int found = enet_host_service(m_host.get(), &event, kWaitMilliseconds); found > 0;
+           found = enet_host_check_events(m_host.get(), &event)) {
+        Handle(event);
+      }
+      if (Clock::now() >= nextSweep) {
+        Sweep();
+        nextSweep = Clock::now() + kSweepInterval;
+      }
     }
     for (ENetPeer& peer : m_peers) enet_peer_disconnect_now(&peer, enet::kClosedOnPurpose);
   }
@@ -73,8 +84,9 @@ class RoomServer::Loop {
   void Handle(const ENetEvent& event) {
     ENetPeer& peer = *event.peer;
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-      enet::SetTimeout(peer, m_timeout);
+      enet::SetTimeout(peer, m_settings.silence_timeout);
       m_allowances[peer.incomingPeerID] = {};
+      m_outsideSince[peer.incomingPeerID] = Clock::now();
       if (event.data != protocol::kVersion) Drop(peer);
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       if (!Accept(peer.incomingPeerID, enet::Consume(event.packet))) Drop(peer);
@@ -89,15 +101,40 @@ class RoomServer::Loop {
     return request && m_registry.Handle(peer, *request);
   }
 
+  // ENet only looks for a lost peer when it resends, at doubling intervals, so it notices one late; this is on time.
+  void Sweep() {
+    const auto now = Clock::now();
+    for (ENetPeer& peer : m_peers) {
+      if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
+      const auto silence = std::chrono::milliseconds(SinceReceived(peer));
+      auto& outsideSince = m_outsideSince[peer.incomingPeerID];
+      if (m_registry.Seated(peer.incomingPeerID)) {
+        outsideSince.reset();
+      } else if (!outsideSince) {
+        outsideSince = now;
+      }
+      if (silence > m_settings.silence_timeout || (outsideSince && now - *outsideSince > m_settings.lobby_grace)) {
+        Drop(peer);
+      }
+    }
+  }
+
+  // ENet's clock wraps, and stamps some packets a moment ahead of the host's.
+  enet_uint32 SinceReceived(const ENetPeer& peer) const {
+    const enet_uint32 elapsed = m_host->serviceTime - peer.lastReceiveTime;
+    return elapsed > std::numeric_limits<enet_uint32>::max() / 2 ? 0 : elapsed;
+  }
+
   void Drop(ENetPeer& peer) {
     m_registry.Remove(peer.incomingPeerID);
     enet_peer_disconnect_now(&peer, enet::kClosedOnPurpose);
   }
 
+  RoomServerSettings m_settings;
   enet::Host m_host;
   std::span<ENetPeer> m_peers;
-  std::chrono::milliseconds m_timeout;
-  std::vector<Allowance> m_allowances{kMaxPeers};
+  std::vector<Allowance> m_allowances{m_peers.size()};
+  std::vector<std::optional<Clock::time_point>> m_outsideSince{m_peers.size()};
   RoomRegistry m_registry{[this](RoomRegistry::PeerId peer, const protocol::Notice& notice) {
     enet::Send(m_peers[peer], protocol::Encode<protocol::Notice>(notice));
   }};

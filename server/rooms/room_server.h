@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,11 @@ struct RoomServerSettings {
   std::string bind = "127.0.0.1";
   int port = 0;  // 0 takes a free one
   std::chrono::milliseconds silence_timeout{15000};
+  // A game joins a room as soon as it is connected, and leaves the server when it leaves its room.
+  std::chrono::milliseconds lobby_grace{5000};
+  // With every place taken by a seated peer, a change still comes back in under a millisecond; ENet's own ceiling
+  // is 4095.
+  std::size_t max_peers = 4000;
 };
 
 // Serves the battle rooms over UDP, on a thread of its own, until it is destroyed.

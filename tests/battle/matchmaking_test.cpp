@@ -193,18 +193,16 @@ TEST_F(Matchmaking, ASongThatCannotBeHadFailsTheMatch) {
   }
 }
 
-TEST_F(Matchmaking, AThirdPlayerFailsAndCanTryAgainOnceTheRoomIsFree) {
+TEST_F(Matchmaking, AThirdPlayerWaitsInARoomOfItsOwnForTheNextWhileTwoBattle) {
   rival.emplace(server, test::kFirstLockedSong);
-  std::optional<test::Rival> second(server);
+  test::Rival second(server);
   rival->StartBattle();
-  phone.Tap("Find match");
-  ExpectFailure("server_cant_join");
-  EXPECT_TRUE(rival->Opponent());
+  phone.FindMatch();
 
-  rival.reset();
-  second.reset();
-  phone.Tap("Rematch");
-  phone.WaitUntil([&] { return phone.InRoom(); }, 1);
+  test::Rival fourth(server);
+  phone.WaitUntil([&] { return fourth.Opponent().has_value(); }, 1);
+  EXPECT_EQ(fourth.Opponent()->Get<std::string>(PvPConstant::CustomPlayer_Name), phone.Name());
+  EXPECT_EQ(rival->Opponent()->Get<std::string>(PvPConstant::CustomPlayer_Name), test::Rival::kName);
 }
 
 TEST_F(Matchmaking, TheServerDyingInTheLobbyFailsTheMatchAtOnce) {

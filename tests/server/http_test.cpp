@@ -1,34 +1,76 @@
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <deque>
 
 #include "support/test_server.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using test::TestServer;
 using testing::StartsWith;
+using Clock = std::chrono::steady_clock;
 
-// A socket of the test's own, for requests that no HTTP client would send.
+// A socket of the test's own, for requests that no HTTP client would send, from any address of the loopback range.
 class RawConnection {
  public:
-  explicit RawConnection(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+  explicit RawConnection(int port, const char* from = "127.0.0.1") : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in source{AF_INET, 0, {}};
+    ::inet_pton(AF_INET, from, &source.sin_addr);
+    EXPECT_EQ(::bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   }
-  ~RawConnection() { ::close(m_socket); }
+  RawConnection(RawConnection&& other) noexcept : m_socket(std::exchange(other.m_socket, -1)) {}
+  ~RawConnection() {
+    if (m_socket >= 0) ::close(m_socket);
+  }
+
+  void Send(const std::string& bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
   std::string Exchange(const std::string& request) {
-    ::send(m_socket, request.data(), request.size(), MSG_NOSIGNAL);
+    Send(request);
+    return ReplyWithin(10s);
+  }
+
+  // What arrives until the server closes, or nothing when it says nothing in that time.
+  std::string ReplyWithin(std::chrono::milliseconds wait) {
     std::string reply;
+    pollfd watched{m_socket, POLLIN, 0};
     char block[4096];
-    for (ssize_t count; (count = ::recv(m_socket, block, sizeof block, 0)) > 0;) reply.append(block, count);
+    while (::poll(&watched, 1, static_cast<int>(wait.count())) > 0) {
+      const ssize_t count = ::recv(m_socket, block, sizeof block, 0);
+      if (count <= 0) break;
+      reply.append(block, count);
+    }
     return reply;
+  }
+
+  bool IsClosed() {
+    char byte;
+    const ssize_t count = ::recv(m_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+    return count == 0 || (count < 0 && errno != EAGAIN);
   }
 
  private:
   int m_socket;
 };
+
+constexpr const char* kUnfinished = "GET /storage/a.txt HTTP/1.1\r\nHost: x\r\n";
+constexpr const char* kBodyUnfinished = "POST /v1/login/device HTTP/1.1\r\nContent-Length: 50\r\n\r\n{";
+
+Clock::duration TimeToFetch(const TestServer& server, int* status = nullptr) {
+  const auto start = Clock::now();
+  const auto reply = httplib::Client(server.Url()).Get("/storage/a.txt");
+  if (status) *status = reply ? reply->status : 0;
+  return Clock::now() - start;
+}
 
 TEST(Storage, ServesWholeFilesWithTheirLength) {
   TestServer server;
@@ -67,12 +109,19 @@ TEST(Http, BadRequestsAreRefusedAndTheServerGoesOn) {
   const std::string post = "POST /v1/login/device HTTP/1.1\r\n";
   std::string endlessHeaders = "GET /storage/a.txt HTTP/1.1\r\n";
   for (int i = 0; i < 5000; ++i) endlessHeaders += "X-Filler: 1234\r\n";
+  std::string wideHeaders = "GET /storage/a.txt HTTP/1.1\r\n";
+  for (int i = 0; i < 40; ++i) wideHeaders += "X-Filler: " + std::string(1000, 'x') + "\r\n";
   const std::pair<std::string, std::string> cases[] = {
       {"\x01\xff nonsense\r\n\r\n", "400"},
       {"GET /" + std::string(9000, 'a') + " HTTP/1.1\r\n\r\n", "414"},
-      {endlessHeaders + "\r\n", "400"},
+      {endlessHeaders + "\r\n", "431"},
+      {wideHeaders + "\r\n", "431"},
       {post + "Content-Length: 100000\r\n\r\n" + std::string(100'000, 'x'), "413"},
-      {post + "Content-Length: -1\r\n\r\n", "413"},
+      {post + "Content-Length: -1\r\n\r\n", "400"},
+      {post + "Content-Length: 2\r\nContent-Length: 40\r\n\r\n{}", "400"},
+      {post + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", "400"},
+      {post + "Content-Length: 2, 2\r\n\r\n{}", "400"},
+      {"GET /storage/a.txt HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 9\r\n\r\n", "400"},
       {post + "Transfer-Encoding: chunked\r\n\r\n1\r\nx\r\n0\r\n\r\n", "411"},
       {post + "Content-Encoding: gzip\r\nContent-Length: 1\r\n\r\nx", "415"},
       {"GET /storage/a.txt HTTP/1.1\r\nRange: bytes=99999999999999999999-\r\n\r\n", "416"},
@@ -83,6 +132,66 @@ TEST(Http, BadRequestsAreRefusedAndTheServerGoesOn) {
         << request.substr(0, 80);
   }
   EXPECT_EQ(httplib::Client(server.Url()).Get("/storage/a.txt")->body, "hello");
+}
+
+// Some from each of `addresses` loopback addresses, half of them short of their headers and half of their body,
+// counting those turned away at once.
+int OpenSlowly(const TestServer& server, std::deque<RawConnection>& slow, int addresses, int each, int firstAddress) {
+  const size_t first = slow.size();
+  for (int address = firstAddress; address < firstAddress + addresses; ++address) {
+    const std::string from = fmt::format("127.0.{}.{}", address / 250, address % 250 + 2);
+    for (int i = 0; i < each; ++i)
+      slow.emplace_back(server.Port(), from.c_str()).Send(i % 2 ? kBodyUnfinished : kUnfinished);
+  }
+  // A refusal comes at once; a wait this long leaves no doubt.
+  std::this_thread::sleep_for(300ms);
+  return static_cast<int>(
+      std::count_if(slow.begin() + static_cast<std::ptrdiff_t>(first), slow.end(),
+                    [](RawConnection& connection) { return connection.ReplyWithin(0ms).starts_with("HTTP/1.1 503"); }));
+}
+
+TEST(Http, SlowClientsHoldNoWorkerAndAreCutOffWhole) {
+  TestServer server;
+  server.Put("a.txt", "hello");
+  std::deque<RawConnection> slow;
+  EXPECT_EQ(OpenSlowly(server, slow, 10, 30, 0), 0);
+  EXPECT_EQ(OpenSlowly(server, slow, 1, 40, 10), 40 - 32);
+
+  int status = 0;
+  EXPECT_LT(TimeToFetch(server, &status), 1s);
+  EXPECT_EQ(status, 200);
+
+  // A byte at a time still runs out the request's time, counted from its acceptance.
+  RawConnection& trickle = slow.front();
+  const auto start = Clock::now();
+  while (!trickle.IsClosed() && Clock::now() - start < 10s) {
+    trickle.Send("X");
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_TRUE(trickle.IsClosed());
+  EXPECT_LT(Clock::now() - start, 6s);
+}
+
+TEST(Http, WhenEveryPlaceIsTakenARequestIsTurnedAwayAtOnce) {
+  // Each held connection is two open files in this process, the client's and the server's.
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+  if (::setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2048) GTEST_SKIP() << "too few open files allowed";
+
+  TestServer server;
+  server.Put("a.txt", "hello");
+  std::deque<RawConnection> slow;
+  EXPECT_EQ(OpenSlowly(server, slow, 20, 30, 0), 600 - 512);
+
+  int status = 0;
+  EXPECT_LT(TimeToFetch(server, &status), 1s);
+  EXPECT_EQ(status, 503);
+
+  slow.clear();
+  const auto start = Clock::now();
+  while (status != 200 && Clock::now() - start < 3s) TimeToFetch(server, &status);
+  EXPECT_EQ(status, 200);
 }
 
 TEST(Http, APortInUseIsReportedAndASilentPeerDoesNotDelayStopping) {

@@ -176,27 +176,64 @@ TEST_F(Rooms, ChangesEchoToTheWriterEventsDoNotAndNeitherLeavesTheRoom) {
   EXPECT_EQ(ann.lastContent, Value(std::vector{0, 4}));
 }
 
-TEST_F(Rooms, FullClosedAndHiddenRoomsTurnPlayersAway) {
-  Seat("Ann", "Full", {.MaxPlayers = 1, .CustomRoomProperties = {}});
-  Seat("Bob", "Closed").SetRoomAccess(false, true);
-  Seat("Cat", "Hidden").SetRoomAccess(true, false);
-  Device& dan = Connect("Dan");
+TEST_F(Rooms, ANameLeadsOnlyToARoomThatWaitsForAPlayer) {
+  Device& ann = Seat("Ann", "Amateur");
+  Device& bob = Seat("Bob", "Amateur");
+  EXPECT_EQ(ann.Poll(), News{});
+  Device& cat = Seat("Cat", "Amateur");
+  EXPECT_EQ(cat.CurrentRoom()->Players.size(), 1U);
 
-  dan.JoinRandomRoom();
-  EXPECT_EQ(dan.Poll(), News{"no room"});
-  for (const char* name : {"Full", "Closed"}) {
-    dan.JoinOrCreateRoom(name, {});
-    EXPECT_EQ(dan.Poll(), News{}) << name;
-  }
-  dan.CreateRoom("Hidden", {});
-  EXPECT_EQ(dan.Poll(), News{});
-  dan.JoinOrCreateRoom("Hidden", {});
-  EXPECT_EQ(dan.Poll(), News{"joined Hidden"});
+  ann.SetRoomAccess(false, false);
+  Seat("Dan", "Amateur");
+  EXPECT_EQ(cat.CurrentRoom()->Players.size(), 2U);
+  EXPECT_EQ(ann.CurrentRoom()->Players.size(), 2U);
 
-  Seat("Eve", "Open");
+  // The closed room still carries its players' next duel.
+  bob.RaiseEvent(1, {}, {}, {});
+  EXPECT_EQ(ann.Poll(), News{"event 1"});
+  EXPECT_EQ(cat.Poll(), News{});
+
+  // A hidden room waits only for those who know its name no more.
+  Seat("Eve", "Hidden").SetRoomAccess(true, false);
   Device& fay = Connect("Fay");
   fay.JoinRandomRoom();
-  EXPECT_EQ(fay.Poll(), News{"joined Open"});
+  EXPECT_EQ(fay.Poll(), News{"no room"});
+  fay.JoinOrCreateRoom("Hidden", {});
+  EXPECT_EQ(fay.Poll(), News{"joined Hidden"});
+  EXPECT_EQ(fay.CurrentRoom()->Players.size(), 1U);
+
+  Device& gus = Connect("Gus");
+  gus.JoinRandomRoom();
+  EXPECT_EQ(gus.Poll(), News{"joined Hidden"});
+  EXPECT_EQ(fay.Poll(), News{"Gus entered"});
+}
+
+TEST_F(Rooms, OptionsThatNoGameSendsAreAFailedJoinForTheSenderAlone) {
+  Device& ann = Connect("Ann");
+  for (const int seats : {1, 3, 8}) {
+    ann.JoinOrCreateRoom("Amateur", {.MaxPlayers = seats, .CustomRoomProperties = {}});
+    ann.CreateRoom("Amateur", {.MaxPlayers = seats, .CustomRoomProperties = {}});
+    EXPECT_EQ(ann.Poll(), News{}) << seats;
+    EXPECT_FALSE(ann.InRoom());
+  }
+  Seat("Bob", "Amateur");
+  ann.CreateRoom("Amateur", {});
+  EXPECT_EQ(ann.Poll(), News{});
+  ann.JoinOrCreateRoom("Amateur", {});
+  EXPECT_EQ(ann.Poll(), News{"joined Amateur"});
+}
+
+TEST_F(Rooms, APeerOutsideAnyRoomIsLetGo) {
+  m_server.emplace(server::RoomServerSettings{.lobby_grace = 300ms});
+  Intruder idle(m_server->Port());
+  Device& seated = Seat("Ann", "Amateur");
+  Device& leaver = Seat("Bob", "Amateur");
+  leaver.LeaveRoom();
+
+  EXPECT_TRUE(idle.Awaits(ENET_EVENT_TYPE_DISCONNECT));
+  EXPECT_TRUE(leaver.Hears(Disconnected(DisconnectCause::ByServer)));
+  seated.SetPlayerProperties({{"score", 1}});
+  EXPECT_EQ(seated.Poll(), (News{"Bob left", "Ann set score"}));
 }
 
 TEST_F(Rooms, TheMasterIsHandedOverAndAnEmptyRoomFreesItsName) {
@@ -239,8 +276,12 @@ TEST_F(Rooms, AnUnpolledClientOutlastsTheTimeOutThatDropsASilentPeer) {
   Device& witness = Seat("Bob", "SuperStar");
   Intruder silent(m_server->Port());
   silent.Join("SuperStar");
+  const auto fellSilent = std::chrono::steady_clock::now();
 
   ASSERT_TRUE(witness.Hears("Eve left"));
+  const auto noticedAfter = std::chrono::steady_clock::now() - fellSilent;
+  EXPECT_GE(noticedAfter, 1s);
+  EXPECT_LT(noticedAfter, 2s);
   std::this_thread::sleep_for(1s);
 
   paused.SetPlayerProperties({{"score", 1}});
