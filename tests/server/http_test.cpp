@@ -177,7 +177,8 @@ TEST(Http, WhenEveryPlaceIsTakenARequestIsTurnedAwayAtOnce) {
   rlimit files{};
   ::getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
-  if (::setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2048) GTEST_SKIP() << "too few open files allowed";
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+  ASSERT_GE(files.rlim_cur, 2048u) << "this test holds 600 connections, so it needs 2048 open files";
 
   TestServer server;
   server.Put("a.txt", "hello");
