@@ -10,6 +10,7 @@
 #include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/run/speed_game_controller.h"
 #include "gameplay/sound/sound_manager.h"
+#include "gameplay/themes/effects.h"
 #include "gameplay/tiles/note_multi.h"
 #include "home/cosmetics/cosmetic_catalogues.h"
 #include "support/bot.h"
@@ -125,6 +126,30 @@ TEST(Holds, PayOnlyWhenHeldToTheEnd) {
   run.bot.PlayTiles(2);
   EXPECT_EQ(Score(), 5 * 3 + 4);
   EXPECT_EQ(run.Game().CurrentGameStage, Playing);
+}
+
+TEST(Holds, TheEffectAtTheTopRidesDownWithItsTile) {
+  SongRun run{"sHssss"};
+  run.bot.TapStart();
+  run.bot.PlayTiles(1);
+  run.WaitForNextTile();
+  const NoteSimple& hold = run.Next();
+  run.phone.FingerDown(SongRun::On(hold));
+  run.phone.Step();
+  const auto effects = engine::Scenes::FindAll<ObjectFx>();
+  const auto onTile =
+      std::ranges::find(effects, &hold.GetNode(), [](const ObjectFx* fx) { return fx->GetNode().Parent(); });
+  ASSERT_NE(onTile, effects.end());
+  const ObjectFx& effect = **onTile;
+  const float start = effect.position().y;
+  EXPECT_NEAR(start, hold.GetTopPosition(), 1e-3);
+
+  run.phone.Wait(0.3);
+  EXPECT_NEAR(effect.position().y, hold.GetTopPosition(), 1e-3);
+  EXPECT_LT(effect.position().y, start - 1);
+  // The scene may end while the effect still rides on the tile.
+  ZBSceneManager::Instance().LoadScene(SceneID::MenuHome);
+  run.phone.WaitForScene(SceneID::MenuHome);
 }
 
 TEST(Pairs, LieSideBySideAndEndAPassInEitherOrder) {
