@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/boot/zb_scene_manager.h"
 #include "core/catalogue/game_manager.h"
@@ -6,11 +6,13 @@
 #include "core/profile/profile_manager.h"
 #include "engine/data/json.h"
 #include "engine/data/prefs.h"
+#include "engine/ui/image.h"
 #include "gameplay/level/song_music_data_model.h"
 #include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/run/speed_game_controller.h"
 #include "gameplay/sound/sound_manager.h"
 #include "gameplay/themes/effects.h"
+#include "gameplay/themes/theme_cat_control.h"
 #include "gameplay/tiles/note_multi.h"
 #include "home/cosmetics/cosmetic_catalogues.h"
 #include "support/bot.h"
@@ -30,13 +32,14 @@ using enum Play::GameStage;
 
 constexpr float kTile = 0.5f;
 
-// One letter for each second of the song: a short tile, a pair, or a hold of two seconds.
+// One letter for each second of the song: a short tile, a special one, a pair, or a hold of two seconds.
 std::string Level(std::string_view pattern) {
   SongMusicDataModel level{.DurationNote = kTile};
   float time = 0;
   for (const char kind : pattern) {
     const float length = kind == 'H' ? 2 : kTile;
-    level.eventList.push_back({.StartTime = time, .EndTime = time + length, .IsDuet = kind == 'P'});
+    level.eventList.push_back(
+        {.StartTime = time, .EndTime = time + length, .IsDuet = kind == 'P', .IsBig = kind == 'S'});
     time += length + kTile;
   }
   return engine::ToJson(level);
@@ -229,9 +232,14 @@ TEST(Revive, TheAdBringsTheRunBackWithAShieldThatRunsOut) {
   EXPECT_TRUE(Sound().IsSongPlaying());
   EXPECT_NEAR(Sound().GetCurrentSongTime(), tileTime, 0.1);
 
+  // The two tiles that pass under the shield count as great presses.
+  const int score = Score();
+  const int greats = *Play::NumGreatTiles;
   run.phone.Wait(2.8);
   EXPECT_EQ(run.Game().CurrentGameStage, Playing);
   EXPECT_EQ(*Play::NumTileConsumed, 6);
+  EXPECT_EQ(Score() - score, 2 * 2);
+  EXPECT_EQ(*Play::NumGreatTiles - greats, 2);
   run.phone.WaitUntil([&] { return run.Game().CurrentGameStage == GameOver; }, 2);
 }
 
@@ -336,6 +344,30 @@ TEST(Themes, ALockedOneIsTriedOnButPlayedOnlyAfterItsAd) {
   EXPECT_TRUE(ProfileManager::Instance().IsThemeOwned(kLocked));
   EXPECT_EQ(engine::Prefs::GetInt(ZBPlayerPrefsDefine::KX_CURENT_THEMES_INGAME), kLocked);
   run.bot.TapStart();
+}
+
+TEST(Themes, SpecialTilesCycleTheBackgroundsAndTheirSoundFollowsTheOneBefore) {
+  SongRun run{"sSSSSss"};
+  const auto& pictures = run.Game().CurrentThemes()->ListSpritesBackgrounds;
+  ASSERT_EQ(pictures.size(), 3u);
+  const ThemeCatControl& background = run.phone.Find<ThemeCatControl>();
+  const auto shown = [&] { return background.GetNode().Find("Picture")->Get<ui::Image>()->GetSprite(); };
+  run.bot.TapStart();
+  run.bot.PlayTiles(1);
+  std::vector<int> indexes{background.CurrentBgIndex()};
+  for (int special = 0; special < 4; ++special) {
+    run.bot.PlayTiles(1);
+    indexes.push_back(background.CurrentBgIndex());
+    EXPECT_EQ(shown(), pictures[indexes.back()]);
+  }
+  EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 0, 1}));
+
+  std::vector<std::string> sounds;
+  std::ranges::copy_if(run.phone.Audio().played, std::back_inserter(sounds),
+                       [](const std::string& name) { return name.find("mood_change") != std::string::npos; });
+  using testing::EndsWith;
+  EXPECT_THAT(sounds, testing::ElementsAre(EndsWith("change_0.ogg"), EndsWith("change_1.ogg"), EndsWith("change_2.ogg"),
+                                           EndsWith("change_0.ogg")));
 }
 
 TEST(Levels, UnplayableOnesAreRefused) {
