@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "backend/nakama_manager.h"
@@ -191,6 +192,31 @@ TEST_F(Leaderboards, ACacheThatIsNoPageCountsAsMissing) {
     Open(Path::UI_POPUP_LEADERBOARD);
     EXPECT_EQ(PageRequests(), 2);
     EXPECT_TRUE(Cached(Path::LOCAL_LEADERBOARD_CACHED_DATA));
+  }
+}
+
+TEST_F(Leaderboards, AnUnreadableBattleCacheIsLoggedWithItsReasonAndFetchedAfresh) {
+  constexpr char kFile[] = "battle_leaderboard_cached_data_Professional";
+  const engine::SaveSettings settings = ZBGameConfig::SaveSetting();
+  const struct {
+    std::function<void()> spoil;
+    const char* reason;
+  } cases[] = {
+      {[&] { engine::SaveFile::Delete(kFile); }, "is missing"},
+      {[&] { engine::Files::Write(kFile, "{}"); }, "is not a save file"},
+      {[&] { engine::SaveFile::Save(kFile, "{}", {.Password = settings.Password + "?"}); },
+       "is damaged, or sealed with another password"},
+      {[&] { engine::SaveFile::Save(kFile, "{}", {.Password = settings.Password, .Key = "Other"}); },
+       "holds no text under the key MyData"},
+  };
+  Open(Path::UI_POPUP_BATTLE_RANKING);
+  for (const auto& [spoil, reason] : cases) {
+    SCOPED_TRACE(reason);
+    spoil();
+    phone.Http().requests.clear();
+    Open(Path::UI_POPUP_BATTLE_RANKING);
+    EXPECT_THAT(phone.LogLines(), testing::Contains(fmt::format("Get data cached failed: {} {}", kFile, reason)));
+    EXPECT_EQ(PageRequests(), 3);
   }
 }
 
