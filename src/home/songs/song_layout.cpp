@@ -190,8 +190,12 @@ UIHomeSongList& SongLayout::HomeList(Box box) {
   constexpr float kCategoryHeight = 84;
   auto& list = box.Add<UIHomeSongList>();
   Categories(box.Child("Categories").Top(kCategoryHeight), list);
-  Scroller(box.Child("Songs").SpanX(style::kMargin, style::kMargin).SpanY(kCategoryHeight + 22, 0), list);
+  const Box songs = box.Child("Songs").SpanX(style::kMargin, style::kMargin).SpanY(kCategoryHeight + 22, 0);
+  Scroller(songs, list);
   list.m_songDailyCellView = {"DailySongCell", DailyCell};
+  const Box empty = songs.Child("Empty").Top(560).Hidden();
+  kit::EmptyNote(empty, "library_music", "No songs in this category yet.\nNew ones arrive with catalogue updates.");
+  list.m_objEmpty = &empty.GetNode();
   return list;
 }
 
