@@ -8,6 +8,7 @@
 #include "engine/data/prefs.h"
 #include "engine/ui/image.h"
 #include "gameplay/level/song_music_data_model.h"
+#include "gameplay/run/run_pop_ups.h"
 #include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/run/speed_game_controller.h"
 #include "gameplay/sound/sound_manager.h"
@@ -241,6 +242,40 @@ TEST(Revive, TheAdBringsTheRunBackWithAShieldThatRunsOut) {
   EXPECT_EQ(Score() - score, 2 * 2);
   EXPECT_EQ(*Play::NumGreatTiles - greats, 2);
   run.phone.WaitUntil([&] { return run.Game().CurrentGameStage == GameOver; }, 2);
+}
+
+// A finger meant for Continue while the offer still grows: on the button as drawn, or where the button comes to rest.
+TEST(Revive, ATapDuringTheOffersAppearanceIsNeverATapOutside) {
+  const auto openOffer = [](SongRun& run) -> engine::Node& {
+    run.bot.TapStart();
+    run.bot.FailAfter(3);
+    run.phone.WaitUntil([] { return engine::Scenes::Find<UIPopUpContinue>() != nullptr; }, 5);
+    return *run.phone.Find<UIPopUpContinue>().GetNode().Find("Revive");
+  };
+  Vec2 settled;
+  {
+    SongRun run;
+    const engine::Node& button = openOffer(run);
+    run.phone.Wait(1);
+    settled = button.WorldRect().At({0.15f, 0.5f});
+  }
+  for (int frame = 0; frame < 18; frame += 2) {
+    for (const bool aimsAtRest : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "frame " << frame << (aimsAtRest ? ", at rest" : ", as drawn"));
+      SongRun run;
+      const engine::Node& button = openOffer(run);
+      for (int i = 0; i < frame; ++i) run.phone.Step();
+      const bool isOnButton = button.WorldRect().Contains(settled);
+      run.phone.TapAt(aimsAtRest ? settled : button.WorldRect().Center());
+      if (!aimsAtRest || isOnButton) {
+        EXPECT_TRUE(run.phone.Await([&] { return run.phone.Shows("Collect reward"); }, 10));
+      } else {
+        // The offer keeps its whole time.
+        run.phone.Wait(UIPopUpContinue::m_timeClose - 0.5);
+        EXPECT_TRUE(run.phone.CanTap("Continue"));
+      }
+    }
+  }
 }
 
 TEST(Revive, AnAdLeftEarlyRevivesNothing) {
