@@ -76,10 +76,11 @@ void LeaderboardLayout::AllTime(engine::Node& root) {
   kit::Picture(Banner(body, "All-time stars", "Every star you earn counts").Child("Crown"), "UI/crown");
 
   const Box tabs = body.Child("Tabs").Top(kTabHeight, kTabsTop);
-  screen.m_tabs = {&Tab(tabs.Child("GlobalTab").ShareX(0, 0.5f, 0, kGap / 2), "Global",
-                        engine::Bind(screen, &UIPopUpLeaderboard::OnButtonTabGlobal)),
-                   &Tab(tabs.Child("LocalTab").ShareX(0.5f, 1, kGap / 2, 0), "Local",
-                        engine::Bind(screen, &UIPopUpLeaderboard::OnButtonTabLocal))};
+  screen.btnTabGlobal = &Tab(tabs.Child("GlobalTab").ShareX(0, 0.5f, 0, kGap / 2), "Global",
+                             engine::Bind(screen, &UIPopUpLeaderboard::OnButtonTabGlobal));
+  screen.btnTabLocal = &Tab(tabs.Child("LocalTab").ShareX(0.5f, 1, kGap / 2, 0), "Local",
+                            engine::Bind(screen, &UIPopUpLeaderboard::OnButtonTabLocal));
+  screen.m_tabs = {screen.btnTabGlobal, screen.btnTabLocal};
   Board(body.Child("Board").SpanY(kBoardTop, 0), screen, kStar, "Nobody is on this board yet.");
 }
 
