@@ -205,5 +205,21 @@ TEST_F(BattleResult, ALateAnswerToTheStartDoesNotStartAnotherBattle) {
   EXPECT_EQ(phone.Scene(), SceneID::BattleResult);
 }
 
+TEST_F(BattleResult, TheSongsPlayButtonWaitsForTheResultAndLeavesTheRoomFirst) {
+  FinishFirst(100, 40);
+  const int song = phone.SongID();
+  phone.Tap("Play");
+  phone.Wait(1);
+  EXPECT_EQ(phone.Scene(), SceneID::BattleResult);
+
+  rival->Finish(90);
+  phone.WaitFor("VICTORY", 3);
+  phone.Tap("Play");
+  phone.WaitForScene(SceneID::MainGame, 10);
+  EXPECT_FALSE(Realtime::Client().IsConnected());
+  EXPECT_EQ(GameManager::Instance().CurrentSong->ID, song);
+  EXPECT_EQ(phone.Points(), 10);
+}
+
 }  // namespace
 }  // namespace sonarra

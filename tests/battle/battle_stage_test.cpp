@@ -2,10 +2,12 @@
 
 #include "battle/pvp_constant.h"
 #include "battle/stage/battle_manager.h"
+#include "core/catalogue/song_data_model.h"
 #include "core/config/scene_id.h"
 #include "engine/data/prefs.h"
 #include "engine/frame_time.h"
 #include "engine/tween/animator.h"
+#include "home/cosmetics/cosmetic_catalogues.h"
 #include "support/battle.h"
 
 namespace sonarra {
@@ -178,6 +180,26 @@ TEST_F(BattleStage, QuittingLeavesTheRoomAndGoesHome) {
   phone.Tap("Quit");
   EXPECT_FALSE(rival->Opponent());
   ExpectHomeWithNothingPaid();
+}
+
+TEST(BattleDisplay, TheSongCardAndThePickerStayUntilTheSongStarts) {
+  test::Arena arena(std::identity{}, test::Tiles::Real);
+  auto& [server, phone, rival] = arena;
+  phone.FindMatch();
+  rival.emplace(server).Ready();
+  phone.WaitFor("MATCHED!");
+  phone.Wait(3);  // the versus screen is gone, and the countdown runs
+  const std::string song = (*BattleManager::CurrentSongData)->Name;
+  const std::string theme = ThemesInGameDatabase::Instance().ListThemes[1].Name;
+  EXPECT_TRUE(phone.Shows(song));
+  EXPECT_TRUE(phone.CanTap(theme));
+  // Only the button that reopens the picker goes, and the card's Home, which the score bars cover.
+  EXPECT_FALSE(phone.CanTap("Open"));
+  EXPECT_FALSE(phone.CanTap("Home"));
+
+  phone.WaitUntil([&] { return !phone.Shows(song); }, 5);
+  phone.Wait(0.5);
+  EXPECT_FALSE(phone.Shows(theme));
 }
 
 }  // namespace

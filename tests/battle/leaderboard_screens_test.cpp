@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "backend/nakama_manager.h"
@@ -7,6 +8,8 @@
 #include "core/config/zb_player_prefs_define.h"
 #include "core/popups/ui_pop_up_manager.h"
 #include "core/profile/profile_manager.h"
+#include "core/widgets/style.h"
+#include "core/widgets/text_widgets.h"
 #include "engine/data/json.h"
 #include "engine/data/prefs.h"
 #include "engine/ui/text.h"
@@ -71,6 +74,19 @@ struct Leaderboards : testing::Test {
     return lines;
   }
 
+  // The tabs that show as the selected one, by their marker and their caption's colour.
+  std::vector<std::string> SelectedTabs() {
+    std::vector<std::string> selected;
+    for (const UIButtonView* tab : engine::Scenes::FindAll<UIButtonView>()) {
+      const engine::Node& node = tab->GetNode();
+      const auto& caption = *node.Find("Caption")->Get<ui::Text>();
+      if (node.Find("On")->IsActive() && caption.GetColor() == style::kTextOnBright) {
+        selected.push_back(caption.GetText());
+      }
+    }
+    return selected;
+  }
+
   int PageRequests() { return phone.Http().CountRequests(kPageCall); }
   bool SaysUnreachable() { return phone.ShowsPart("can't be reached"); }
 
@@ -91,13 +107,16 @@ TEST_F(Leaderboards, TheAllTimeBoardSubmitsTheStarsAndShowsTheWorldAndTheCountry
   test::PutOnBoard(server, kAllTime, {"Near", 40, home});
   Open(Path::UI_POPUP_LEADERBOARD);
   EXPECT_THAT(Rows(), ElementsAre("* Far 60", "* Farther 50", "* Near 40", "4 Ann 17", "4 Ann 17"));
+  EXPECT_THAT(SelectedTabs(), ElementsAre("Global"));
   phone.Tap("Local");
   EXPECT_THAT(Rows(), ElementsAre("* Near 40", "* Ann 17", "2 Ann 17"));
+  EXPECT_THAT(SelectedTabs(), ElementsAre("Local"));
 
   // From the cache, on Global again, and with the stars won since.
   ProfileManager::Instance().SetUser_StarCollected(55);
   Open(Path::UI_POPUP_LEADERBOARD);
   EXPECT_THAT(Rows(), ElementsAre("* Far 60", "* Ann 55", "* Farther 50", "4 Near 40", "2 Ann 55"));
+  EXPECT_THAT(SelectedTabs(), ElementsAre("Global"));
   EXPECT_EQ(PageRequests(), 2);
 }
 
@@ -145,6 +164,7 @@ TEST_F(Leaderboards, TheBattleRankingHasABoardForEachModeAndKeepsItsTab) {
   EXPECT_FALSE(phone.Shows("Battle ranking"));
   Open(Path::UI_POPUP_BATTLE_RANKING);
   EXPECT_THAT(Rows(), ElementsAre("* Cy 70", "??? Ann 0"));
+  EXPECT_THAT(SelectedTabs(), ElementsAre("Professional"));
   phone.Press(engine::Key::Back);
   EXPECT_FALSE(phone.Shows("Battle ranking"));
 }
@@ -191,6 +211,31 @@ TEST_F(Leaderboards, ACacheThatIsNoPageCountsAsMissing) {
     Open(Path::UI_POPUP_LEADERBOARD);
     EXPECT_EQ(PageRequests(), 2);
     EXPECT_TRUE(Cached(Path::LOCAL_LEADERBOARD_CACHED_DATA));
+  }
+}
+
+TEST_F(Leaderboards, AnUnreadableBattleCacheIsLoggedWithItsReasonAndFetchedAfresh) {
+  constexpr char kFile[] = "battle_leaderboard_cached_data_Professional";
+  const engine::SaveSettings settings = ZBGameConfig::SaveSetting();
+  const struct {
+    std::function<void()> spoil;
+    const char* reason;
+  } cases[] = {
+      {[&] { engine::SaveFile::Delete(kFile); }, "is missing"},
+      {[&] { engine::Files::Write(kFile, "{}"); }, "is not a save file"},
+      {[&] { engine::SaveFile::Save(kFile, "{}", {.Password = settings.Password + "?"}); },
+       "is damaged, or sealed with another password"},
+      {[&] { engine::SaveFile::Save(kFile, "{}", {.Password = settings.Password, .Key = "Other"}); },
+       "holds no text under the key MyData"},
+  };
+  Open(Path::UI_POPUP_BATTLE_RANKING);
+  for (const auto& [spoil, reason] : cases) {
+    SCOPED_TRACE(reason);
+    spoil();
+    phone.Http().requests.clear();
+    Open(Path::UI_POPUP_BATTLE_RANKING);
+    EXPECT_THAT(phone.LogLines(), testing::Contains(fmt::format("Get data cached failed: {} {}", kFile, reason)));
+    EXPECT_EQ(PageRequests(), 3);
   }
 }
 

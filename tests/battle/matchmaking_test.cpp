@@ -107,6 +107,17 @@ TEST_F(Matchmaking, TheBackKeyClosesEachPopUpAndCancelsTheSearch) {
   EXPECT_FALSE(phone.InRoom());
 }
 
+TEST_F(Matchmaking, ATapAroundAPopUpClosesItOnlyOnceItHasAppeared) {
+  const engine::Vec2 aroundTheDialog{0, 8};
+  phone.Tap("Change");
+  phone.TapAt(aroundTheDialog);
+  EXPECT_TRUE(phone.Shows("Choose a mode"));
+  phone.Wait(0.3);
+  phone.TapAt(aroundTheDialog);
+  phone.Wait(0.1);
+  EXPECT_FALSE(phone.Shows("Choose a mode"));
+}
+
 TEST_F(Matchmaking, TheMasterWaitsForBothThenClosesTheRoomAndStarts) {
   ProfileManager::Instance().SetCountMatchingFailed(3);
   phone.FindMatch();

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/boot/zb_scene_manager.h"
 #include "core/catalogue/game_manager.h"
@@ -6,10 +6,14 @@
 #include "core/profile/profile_manager.h"
 #include "engine/data/json.h"
 #include "engine/data/prefs.h"
+#include "engine/ui/image.h"
 #include "gameplay/level/song_music_data_model.h"
+#include "gameplay/run/run_pop_ups.h"
 #include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/run/speed_game_controller.h"
 #include "gameplay/sound/sound_manager.h"
+#include "gameplay/themes/effects.h"
+#include "gameplay/themes/theme_cat_control.h"
 #include "gameplay/tiles/note_multi.h"
 #include "home/cosmetics/cosmetic_catalogues.h"
 #include "support/bot.h"
@@ -29,13 +33,14 @@ using enum Play::GameStage;
 
 constexpr float kTile = 0.5f;
 
-// One letter for each second of the song: a short tile, a pair, or a hold of two seconds.
+// One letter for each second of the song: a short tile, a special one, a pair, or a hold of two seconds.
 std::string Level(std::string_view pattern) {
   SongMusicDataModel level{.DurationNote = kTile};
   float time = 0;
   for (const char kind : pattern) {
     const float length = kind == 'H' ? 2 : kTile;
-    level.eventList.push_back({.StartTime = time, .EndTime = time + length, .IsDuet = kind == 'P'});
+    level.eventList.push_back(
+        {.StartTime = time, .EndTime = time + length, .IsDuet = kind == 'P', .IsBig = kind == 'S'});
     time += length + kTile;
   }
   return engine::ToJson(level);
@@ -127,6 +132,30 @@ TEST(Holds, PayOnlyWhenHeldToTheEnd) {
   EXPECT_EQ(run.Game().CurrentGameStage, Playing);
 }
 
+TEST(Holds, TheEffectAtTheTopRidesDownWithItsTile) {
+  SongRun run{"sHssss"};
+  run.bot.TapStart();
+  run.bot.PlayTiles(1);
+  run.WaitForNextTile();
+  const NoteSimple& hold = run.Next();
+  run.phone.FingerDown(SongRun::On(hold));
+  run.phone.Step();
+  const auto effects = engine::Scenes::FindAll<ObjectFx>();
+  const auto onTile =
+      std::ranges::find(effects, &hold.GetNode(), [](const ObjectFx* fx) { return fx->GetNode().Parent(); });
+  ASSERT_NE(onTile, effects.end());
+  const ObjectFx& effect = **onTile;
+  const float start = effect.position().y;
+  EXPECT_NEAR(start, hold.GetTopPosition(), 1e-3);
+
+  run.phone.Wait(0.3);
+  EXPECT_NEAR(effect.position().y, hold.GetTopPosition(), 1e-3);
+  EXPECT_LT(effect.position().y, start - 1);
+  // The scene may end while the effect still rides on the tile.
+  ZBSceneManager::Instance().LoadScene(SceneID::MenuHome);
+  run.phone.WaitForScene(SceneID::MenuHome);
+}
+
 TEST(Pairs, LieSideBySideAndEndAPassInEitherOrder) {
   for (const int first : {0, 1}) {
     SCOPED_TRACE(first);
@@ -204,10 +233,49 @@ TEST(Revive, TheAdBringsTheRunBackWithAShieldThatRunsOut) {
   EXPECT_TRUE(Sound().IsSongPlaying());
   EXPECT_NEAR(Sound().GetCurrentSongTime(), tileTime, 0.1);
 
+  // The two tiles that pass under the shield count as great presses.
+  const int score = Score();
+  const int greats = *Play::NumGreatTiles;
   run.phone.Wait(2.8);
   EXPECT_EQ(run.Game().CurrentGameStage, Playing);
   EXPECT_EQ(*Play::NumTileConsumed, 6);
+  EXPECT_EQ(Score() - score, 2 * 2);
+  EXPECT_EQ(*Play::NumGreatTiles - greats, 2);
   run.phone.WaitUntil([&] { return run.Game().CurrentGameStage == GameOver; }, 2);
+}
+
+// A finger meant for Continue while the offer still grows: on the button as drawn, or where the button comes to rest.
+TEST(Revive, ATapDuringTheOffersAppearanceIsNeverATapOutside) {
+  const auto openOffer = [](SongRun& run) -> engine::Node& {
+    run.bot.TapStart();
+    run.bot.FailAfter(3);
+    run.phone.WaitUntil([] { return engine::Scenes::Find<UIPopUpContinue>() != nullptr; }, 5);
+    return *run.phone.Find<UIPopUpContinue>().GetNode().Find("Revive");
+  };
+  Vec2 settled;
+  {
+    SongRun run;
+    const engine::Node& button = openOffer(run);
+    run.phone.Wait(1);
+    settled = button.WorldRect().At({0.15f, 0.5f});
+  }
+  for (int frame = 0; frame < 18; frame += 2) {
+    for (const bool aimsAtRest : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "frame " << frame << (aimsAtRest ? ", at rest" : ", as drawn"));
+      SongRun run;
+      const engine::Node& button = openOffer(run);
+      for (int i = 0; i < frame; ++i) run.phone.Step();
+      const bool isOnButton = button.WorldRect().Contains(settled);
+      run.phone.TapAt(aimsAtRest ? settled : button.WorldRect().Center());
+      if (!aimsAtRest || isOnButton) {
+        EXPECT_TRUE(run.phone.Await([&] { return run.phone.Shows("Collect reward"); }, 10));
+      } else {
+        // The offer keeps its whole time.
+        run.phone.Wait(UIPopUpContinue::m_timeClose - 0.5);
+        EXPECT_TRUE(run.phone.CanTap("Continue"));
+      }
+    }
+  }
 }
 
 TEST(Revive, AnAdLeftEarlyRevivesNothing) {
@@ -311,6 +379,30 @@ TEST(Themes, ALockedOneIsTriedOnButPlayedOnlyAfterItsAd) {
   EXPECT_TRUE(ProfileManager::Instance().IsThemeOwned(kLocked));
   EXPECT_EQ(engine::Prefs::GetInt(ZBPlayerPrefsDefine::KX_CURENT_THEMES_INGAME), kLocked);
   run.bot.TapStart();
+}
+
+TEST(Themes, SpecialTilesCycleTheBackgroundsAndTheirSoundFollowsTheOneBefore) {
+  SongRun run{"sSSSSss"};
+  const auto& pictures = run.Game().CurrentThemes()->ListSpritesBackgrounds;
+  ASSERT_EQ(pictures.size(), 3u);
+  const ThemeCatControl& background = run.phone.Find<ThemeCatControl>();
+  const auto shown = [&] { return background.GetNode().Find("Picture")->Get<ui::Image>()->GetSprite(); };
+  run.bot.TapStart();
+  run.bot.PlayTiles(1);
+  std::vector<int> indexes{background.CurrentBgIndex()};
+  for (int special = 0; special < 4; ++special) {
+    run.bot.PlayTiles(1);
+    indexes.push_back(background.CurrentBgIndex());
+    EXPECT_EQ(shown(), pictures[indexes.back()]);
+  }
+  EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 0, 1}));
+
+  std::vector<std::string> sounds;
+  std::ranges::copy_if(run.phone.Audio().played, std::back_inserter(sounds),
+                       [](const std::string& name) { return name.find("mood_change") != std::string::npos; });
+  using testing::EndsWith;
+  EXPECT_THAT(sounds, testing::ElementsAre(EndsWith("change_0.ogg"), EndsWith("change_1.ogg"), EndsWith("change_2.ogg"),
+                                           EndsWith("change_0.ogg")));
 }
 
 TEST(Levels, UnplayableOnesAreRefused) {

@@ -48,10 +48,14 @@ TEST(SongList, TheCountdownStopsAtZero) {
   EXPECT_TRUE(phone.Shows("Refresh in: 00:00:00"));
 }
 
-TEST(SongList, OffersOnlyCategoriesWithSongsAndThoseHaveNoDailyRow) {
+TEST(SongList, OffersEveryCategorySayingWhyOneIsEmptyAndOnlyAllHasADailyRow) {
   HomePhone phone;
-  EXPECT_FALSE(phone.Shows("K-Pop"));
+  EXPECT_FALSE(phone.ShowsPart("No songs in this category"));
+  phone.Tap("K-Pop");
+  EXPECT_TRUE(phone.Find<UIHomeSongList>().Songs().empty());
+  EXPECT_TRUE(phone.ShowsPart("No songs in this category"));
   phone.Tap("Rock");
+  EXPECT_FALSE(phone.ShowsPart("No songs in this category"));
   EXPECT_EQ(phone.Find<UIHomeSongList>().Songs(), (SongList{phone.Song(11), phone.Song(17)}));
   EXPECT_FALSE(phone.Shows("FREE TODAY"));
   phone.Tap("All");

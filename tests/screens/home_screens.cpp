@@ -23,6 +23,8 @@ TEST(HomeScreens, Home) {
   phone.Tap("Originals");
   phone.Tap("Preview", "Paper Lanterns");
   Settle(phone, "home_category");
+  phone.Tap("K-Pop");
+  Settle(phone, "home_category_empty");
   phone.Tap("BATTLE");
   Settle(phone, "home_tab_battle");
   phone.ReloadHome();

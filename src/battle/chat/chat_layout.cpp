@@ -34,7 +34,7 @@ engine::Node& Page(Box body, std::string name, engine::Vec2 cell) {
 
 void ChatLayout::Menu(engine::Node& root) {
   auto& chat = root.Add<UI_PopUp_Chat>();
-  BattleBackdrop(root).Add<ui::Button>(1).OnClick(chat, &UI_PopUp_Chat::OnButtonClose);
+  chat.SetOutsideButton(BattleBackdrop(root).Add<ui::Button>(1), [&chat] { chat.OnButtonClose(); });
   const kit::DialogParts dialog = kit::Dialog(root, "Quick chat", {980, 1060});
   kit::PopIn(dialog.card);
   root.Add<BackKey>([&chat] { chat.OnButtonClose(); });

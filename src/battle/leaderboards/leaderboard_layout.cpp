@@ -9,6 +9,7 @@
 #include "core/config/game_config.h"
 #include "core/config/main_game_utils.h"
 #include "core/popups/back_key.h"
+#include "core/widgets/text_widgets.h"
 
 namespace sonarra {
 namespace {
@@ -46,6 +47,17 @@ Box Banner(Box body, std::string_view title, std::string_view motto) {
   return picture;
 }
 
+// The card stays beneath, and the active marker lies over it.
+UIButtonView& Tab(Box box, std::string_view caption, std::function<void()> onClick) {
+  const kit::TabParts parts = kit::Tab(box, caption);
+  parts.off->SetActive(true);
+  parts.on->SetSiblingIndex(parts.off->SiblingIndex());
+  auto& tab = box.Add<UIButtonView>(*parts.button, *parts.off->Get<ui::Image>(), *parts.on,
+                                    box.Add<UITextView>(*parts.caption));
+  tab.Setup(std::move(onClick));
+  return tab;
+}
+
 engine::Node& Note(Box box, std::string_view icon, std::string_view text) {
   kit::EmptyNote(box, icon, text);
   return box.Hidden();
@@ -64,10 +76,11 @@ void LeaderboardLayout::AllTime(engine::Node& root) {
   kit::Picture(Banner(body, "All-time stars", "Every star you earn counts").Child("Crown"), "UI/crown");
 
   const Box tabs = body.Child("Tabs").Top(kTabHeight, kTabsTop);
-  screen.m_tabs = {kit::Tab(tabs.Child("GlobalTab").ShareX(0, 0.5f, 0, kGap / 2), "Global"),
-                   kit::Tab(tabs.Child("LocalTab").ShareX(0.5f, 1, kGap / 2, 0), "Local")};
-  screen.m_tabs[UIPopUpLeaderboard::Global].button->OnClick(screen, &UIPopUpLeaderboard::OnButtonTabGlobal);
-  screen.m_tabs[UIPopUpLeaderboard::Local].button->OnClick(screen, &UIPopUpLeaderboard::OnButtonTabLocal);
+  screen.btnTabGlobal = &Tab(tabs.Child("GlobalTab").ShareX(0, 0.5f, 0, kGap / 2), "Global",
+                             engine::Bind(screen, &UIPopUpLeaderboard::OnButtonTabGlobal));
+  screen.btnTabLocal = &Tab(tabs.Child("LocalTab").ShareX(0.5f, 1, kGap / 2, 0), "Local",
+                            engine::Bind(screen, &UIPopUpLeaderboard::OnButtonTabLocal));
+  screen.m_tabs = {screen.btnTabGlobal, screen.btnTabLocal};
   Board(body.Child("Board").SpanY(kBoardTop, 0), screen, kStar, "Nobody is on this board yet.");
 }
 
@@ -108,8 +121,8 @@ void LeaderboardLayout::BattleRanking(engine::Node& root) {
   tabs.Add<ui::Row>(ui::StackStyle{.align = ui::Align::Center});
   for (const BattleMode mode : UI_PopUp_BattleRanking::kModes) {
     const Box slot = tabs.Child("Slot").Width(kTabWidth * MainGameUtils::deviceWidthMultiplier());
-    screen.m_tabs.push_back(kit::Tab(slot.Child("Tab").SpanX(kTabInset, kTabInset), ToString(mode)));
-    screen.m_tabs.back().button->OnClick(screen, [&screen, mode] { screen.OnSelectTab(mode); });
+    screen.m_tabs.push_back(&Tab(slot.Child("Tab").SpanX(kTabInset, kTabInset), ToString(mode),
+                                 engine::Bind(screen, [&screen, mode] { screen.OnSelectTab(mode); })));
   }
   Board(body.Child("Board").SpanY(kBoardTop, 0), screen, kTrophy,
         "Nobody has battled in this mode yet.\nBe the first!");

@@ -62,9 +62,10 @@ BoardSet::Pages BoardSet::LoadCachedData() const {
   if (!SaveFile::Exists(boards.front().cacheFile)) return pages;
   for (std::size_t i = 0; i < boards.size(); ++i) {
     const std::string& file = boards[i].cacheFile;
-    const std::optional<std::string> text = SaveFile::Load(file, ZBGameConfig::SaveSetting());
+    std::string error;
+    const std::optional<std::string> text = SaveFile::Load(file, ZBGameConfig::SaveSetting(), error);
     if (text) pages[i] = engine::FromJson<LeaderboardData>(*text);
-    if (!text && !isAllOrNothing) engine::Log::Info("Get data cached failed: " + file + " can't be read");
+    if (!text && !isAllOrNothing) engine::Log::Info("Get data cached failed: " + error);
   }
   return isAllOrNothing && !IsComplete(pages) ? Pages(boards.size()) : pages;
 }

@@ -8,6 +8,7 @@
 
 namespace sonarra {
 
+class UIButtonView;
 class UIPopUpLeaderboardUser;
 
 // A screen of boards, one to a tab, above the player's own row. It shows its cached pages at once, and when they are
@@ -46,11 +47,13 @@ class LeaderboardPopUp : public UIPopUp, private ui::RecyclingList::Source {
   void SortCachedData(bool save);
   void ShowPages();
   void ShowCurrentPage();
-  void EnableTab(int tab, bool isEnable) const { m_tabs.at(tab).Select(isEnable); }
+  void EnableTab(int tab, bool isEnable) const;
 
   float m_refreshRate = 0;  // seconds
   float size = 0;
-  std::vector<kit::TabParts> m_tabs;
+  std::vector<UIButtonView*> m_tabs;
+  engine::Color m_colorTextActive = style::kTextOnBright;
+  engine::Color m_colorTextOff = style::kQuietText;
   ui::RecyclingList* m_scrollView = nullptr;
   engine::Template m_cellViewPrefab;
   UIPopUpLeaderboardUser* m_slotMine = nullptr;

@@ -23,6 +23,8 @@ class UIPopUpLeaderboard : public LeaderboardPopUp {
   void OnButtonTab(LeaderboardTab tab);
   void ShowStarsToGo(int stars) const;
 
+  UIButtonView* btnTabGlobal = nullptr;
+  UIButtonView* btnTabLocal = nullptr;
   engine::Node* m_objBoard = nullptr;
   engine::Node* m_objCommingSoon = nullptr;
   ui::Image* m_imgStarsToGo = nullptr;

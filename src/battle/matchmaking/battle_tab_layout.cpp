@@ -130,7 +130,7 @@ void BattleTabLayout::Lock(Box box, UI_PopUp_BattleOnline& tab) {
 void BattleTabLayout::ModeChoice(engine::Node& root) {
   auto& popUp = root.Add<UI_PopUp_SelectBattleMode>();
   root.Add<BackKey>([&popUp] { popUp.OnButtonClose(); });
-  BattleBackdrop(root).Add<ui::Button>(1).OnClick(popUp, &UI_PopUp_SelectBattleMode::OnButtonClose);
+  popUp.SetOutsideButton(BattleBackdrop(root).Add<ui::Button>(1), [&popUp] { popUp.OnButtonClose(); });
   const kit::DialogParts dialog = kit::Dialog(root, "Choose a mode", {960, 880});
   kit::PopIn(dialog.card);
   dialog.close->OnClick(popUp, &UI_PopUp_SelectBattleMode::OnButtonClose);
@@ -170,7 +170,7 @@ void BattleTabLayout::Rules(engine::Node& root) {
   auto& popUp = root.Add<UIPopUp>();
   const auto close = [&popUp] { popUp.ClosePopUp(true, false); };
   root.Add<BackKey>(close);
-  BattleBackdrop(root).Add<ui::Button>(1).OnClick(popUp, close);
+  popUp.SetOutsideButton(BattleBackdrop(root).Add<ui::Button>(1), close);
   const kit::DialogParts dialog = kit::Dialog(root, "How to battle", {960, 1160});
   kit::PopIn(dialog.card);
   dialog.close->OnClick(popUp, close);

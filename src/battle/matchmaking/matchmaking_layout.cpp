@@ -127,7 +127,8 @@ void MatchmakingLayout::Notification(engine::Node& root) {
   root.Add<BackKey>([&notice] { notice.OnButtonClose(); });
   BattleBackdrop(root);
   // Apart from the backdrop, which would otherwise fade whenever it takes no taps.
-  notice.btnPanelClose = &Box(root).Child("Outside").Add<ui::Button>(1).OnClick(notice, &PopUp::OnButtonClose);
+  notice.btnPanelClose =
+      &notice.SetOutsideButton(Box(root).Child("Outside").Add<ui::Button>(1), [&notice] { notice.OnButtonClose(); });
   const kit::DialogParts dialog = kit::Dialog(root, "", {920, 680});
   kit::PopIn(dialog.card);
   dialog.close->OnClick(notice, &PopUp::OnButtonClose);

@@ -94,7 +94,7 @@ void BattleStageLayout::AlreadyWon(engine::Node& root) {
   auto& popUp = root.Add<UI_PopUp_AlreadyWon>();
   root.Add<BackKey>([&popUp] { popUp.OnButtonClose(); });
   const Box backdrop = BattleBackdrop(root);
-  backdrop.Add<ui::Button>(1).OnClick(popUp, &UI_PopUp_AlreadyWon::OnButtonClose);
+  popUp.SetOutsideButton(backdrop.Add<ui::Button>(1), [&popUp] { popUp.OnButtonClose(); });
   popUp.m_objBackdrop = &backdrop.GetNode();
 
   // In the place of the big score: between the bars' emoji, and clear of the tiles that are still being played.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 
 namespace sonarra {
@@ -16,6 +18,9 @@ class UIPopUp : public engine::Component {
 
   // For the layout. It may stay null.
   void SetCloseButton(ui::Button* button) { m_btnClosePopUp = button; }
+  // For the layout: the button that takes the taps around the panel. Until the popup has appeared they do nothing,
+  // since a finger meant for one of the panel's buttons can land there while the panel still grows.
+  ui::Button& SetOutsideButton(ui::Button& button, std::function<void()> onTap);
 
  protected:
   void Start() override;
@@ -25,6 +30,11 @@ class UIPopUp : public engine::Component {
 
  private:
   friend class UIPopUpManager;
+
+  // The manager's appearance may take longer than the panel's own.
+  void AppearsFor(double seconds);
+
+  double m_appearedAt = 0;  // game time
 };
 
 }  // namespace sonarra

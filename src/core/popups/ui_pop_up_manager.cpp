@@ -76,6 +76,7 @@ void UIPopUpManager::PlaceDim() {
 
 void UIPopUpManager::PlayAppear(Node& popUp, const PopUpOptions& options) const {
   const float time = options.timeAnimationAppear;
+  if (auto* shown = popUp.Get<UIPopUp>(); shown && options.appearType != PopUpAppearType::None) shown->AppearsFor(time);
   switch (options.appearType) {
     case PopUpAppearType::MoveDownToUp:
     case PopUpAppearType::MoveUpToDown:

@@ -42,12 +42,20 @@ std::optional<std::string> Pack(std::string_view text, const SaveSettings& setti
   return bytes;
 }
 
-std::optional<std::string> Unpack(const std::optional<std::string>& bytes, const SaveSettings& settings) {
-  if (!bytes || !bytes->starts_with(kMagic)) return std::nullopt;
+// Gives the reason for nothing, when asked for one.
+std::optional<std::string> Unpack(const std::optional<std::string>& bytes, const SaveSettings& settings,
+                                  std::string* error = nullptr) {
+  const auto fail = [error](std::string_view why) -> std::optional<std::string> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  if (!bytes) return fail("can't be read");
+  if (!bytes->starts_with(kMagic)) return fail("is not a save file");
   const std::string_view sealed = std::string_view(*bytes).substr(kMagic.size());
   const std::optional<std::string> plain = GetCrypto().Open(GetKeys().For(settings.Password), sealed);
+  if (!plain) return fail("is damaged, or sealed with another password");
   const std::string label = Label(settings);
-  if (!plain || !plain->starts_with(label)) return std::nullopt;
+  if (!plain->starts_with(label)) return fail("holds no text under the key " + settings.Key);
   return plain->substr(label.size());
 }
 
@@ -57,6 +65,16 @@ SaveSettings SaveSettings::Default() { return {.Password = GetKeys().stored.Pass
 
 std::optional<std::string> SaveFile::Load(std::string_view name, const SaveSettings& settings) {
   return Unpack(Files::Read(name), settings);
+}
+
+std::optional<std::string> SaveFile::Load(std::string_view name, const SaveSettings& settings, std::string& error) {
+  if (!Files::Exists(name)) {
+    error = std::string(name) + " is missing";
+    return std::nullopt;
+  }
+  std::optional<std::string> text = Unpack(Files::Read(name), settings, &error);
+  if (!text) error = std::string(name) + " " + error;
+  return text;
 }
 
 std::optional<std::string> SaveFile::LoadFromResources(std::string_view name, const SaveSettings& settings) {

@@ -26,6 +26,8 @@ class SaveFile {
 
   // Nothing when the file is missing, damaged, or not written with these settings.
   static std::optional<std::string> Load(std::string_view name, const SaveSettings& settings);
+  // The same, and `error` then says which of these it was, naming the file.
+  static std::optional<std::string> Load(std::string_view name, const SaveSettings& settings, std::string& error);
   // The same for a file that the app carries, such as "Music/song.json".
   static std::optional<std::string> LoadFromResources(std::string_view name, const SaveSettings& settings);
 

@@ -46,9 +46,9 @@ void UIMainGameController::Start() {
 
 void UIMainGameController::SetupUIStart() {
   m_currentSliderStar = *GameManager::IsPlayingTutorialSong ? m_sliderStar3 : m_sliderStarNormal;
-  // A battle starts by its own countdown, and its display has the screen until then.
-  m_songInformation->SetActive(!*BattleManager::IsBattleOnline);
-  if (*BattleManager::IsBattleOnline) m_themeController->OffUIThemeSelect(false);
+  m_songInformation->SetActive(true);
+  // The battle's score bars lie over it, and the battle has its own way out.
+  m_objHome->SetActive(!*BattleManager::IsBattleOnline);
 }
 
 void UIMainGameController::ChangeUIGameRunning(bool hasAnimation) {

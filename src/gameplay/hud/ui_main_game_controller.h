@@ -54,6 +54,7 @@ class UIMainGameController : public engine::Component {
 
   engine::Node* m_objDebug = nullptr;
   engine::Node* m_songInformation = nullptr;
+  engine::Node* m_objHome = nullptr;  // on the song card
   engine::Node* m_objKeyCaps = nullptr;
   engine::Node* m_objScore = nullptr;
   engine::Node* m_objResumeHint = nullptr;

@@ -148,6 +148,7 @@ void MainGameLayout::Build(Node& scene) {
   hud.m_txtStart = &Caption(canvas.Child("StartCaption").Hidden(), "", style::kDisplay);
 
   hud.m_songInformation = &SongCard(safe.Child("Song").CenterX(1000).Top(400, style::kMargin).Hidden(), flow).GetNode();
+  hud.m_objHome = hud.m_songInformation->Find("Home");
   hud.m_objDebug = &kit::RoundButton(safe.Child("NextGame").Right(100, style::kMargin).Top(100, 460), "skip_next")
                         .OnClick(hud, &UIMainGameController::OnButtonNextGame)
                         .GetNode();

@@ -40,7 +40,7 @@ void RunPopUpLayout::Revive(engine::Node& node) {
   const Box root = Box(node).Fill();
   auto& offer = root.Add<UIPopUpContinue>();
   kit::Panel(root, style::kDim, 0);
-  root.Add<ui::Button>(1).OnClick(offer, &UIPopUpContinue::OnButtonOutside);
+  offer.SetOutsideButton(root.Add<ui::Button>(1), [&offer] { offer.OnButtonOutside(); });
 
   const Box panel = root.Child("Panel").Center(760, 1180).BlockTouches();
   kit::PopIn(panel);

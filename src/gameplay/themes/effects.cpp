@@ -62,6 +62,14 @@ ObjectFx* FxManager::PlayOnce(const EffectTemplate& effect, engine::Vec2 positio
   return &fx;
 }
 
+ObjectFx* FxManager::PlayOnceOn(engine::Node& parent, const EffectTemplate& effect, engine::Vec2 position) {
+  ObjectFx* fx = PlayOnce(effect, position);
+  if (fx) fx->GetNode().SetParent(parent, engine::Node::Keep::World);
+  return fx;
+}
+
+void FxManager::Detach(ObjectFx& objectFx) { objectFx.GetNode().SetParent(GetNode(), engine::Node::Keep::World); }
+
 void FxManager::Update() {
   const float seconds = engine::Time::Delta();
   for (Loan& loan : m_loans) {

@@ -63,6 +63,10 @@ class FxManager : public engine::Component {
   void ReturnToPool(ObjectFx& objectFx, float timeDelay = 0);
   // Plays it at a point of the world, and takes it back when it is over. An empty template gives null.
   ObjectFx* PlayOnce(const EffectTemplate& effect, engine::Vec2 position, float scale = 1);
+  // The same on a moving node, which carries it along.
+  ObjectFx* PlayOnceOn(engine::Node& parent, const EffectTemplate& effect, engine::Vec2 position);
+  // Lets one played on a node that is going away finish where it is.
+  void Detach(ObjectFx& objectFx);
 
  protected:
   void Awake() override;

@@ -92,7 +92,8 @@ void NoteMulti::OnShowUIWhenPress(Vec2 posTouch) {
   headObj->SetActive(true);
   tailObj->SetActive(true);
   dotObject->SetActive(false);
-  FxManager::Instance().PlayOnce(Theme().EffectCompletedTouch, {Position().x, GetTopPosition()});
+  m_effectTouch =
+      FxManager::Instance().PlayOnceOn(GetNode(), Theme().EffectCompletedTouch, {Position().x, GetTopPosition()});
   if (IsCircleStyle()) FxManager::Instance().PlayOnce(Theme().EffectTouchNoteLong, Position() + kEffectOffset);
   SetupActiveHeight();
 }
@@ -146,6 +147,14 @@ void NoteMulti::ReleaseHoldEffect(float delay) {
   if (!effect || !effect->GetNode().IsActive()) return;
   effect->Stop();
   FxManager::Instance().ReturnToPool(*effect, delay);
+}
+
+void NoteMulti::OnDisable() {
+  ReleaseHoldEffect(0);
+  // Pooled, it may already play somewhere else.
+  if (ObjectFx* effect = m_effectTouch; effect && effect->GetNode().Parent() == &GetNode()) {
+    FxManager::Instance().Detach(*effect);
+  }
 }
 
 void NoteMulti::Update() {

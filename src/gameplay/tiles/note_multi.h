@@ -23,7 +23,7 @@ class NoteMulti : public NoteSimple {
 
  protected:
   void Update() override;
-  void OnDisable() override { ReleaseHoldEffect(0); }
+  void OnDisable() override;
 
  private:
   bool IsCircleStyle() const { return Theme().EffectNoteNormal == EffectHit::CircleHit; }
@@ -40,6 +40,7 @@ class NoteMulti : public NoteSimple {
   engine::SpriteRenderer* lineObj = nullptr;
   engine::SpriteRenderer* sprAnimation = nullptr;
   engine::Ref<ObjectFx> m_effectHold;
+  engine::Ref<ObjectFx> m_effectTouch;  // on the tile while it plays
   float cacheYHeight = 0;
   bool isMoveComplete = false;
   bool isActiveAuto = false;

@@ -84,6 +84,10 @@ Box SongLayout::Details(Box row, SongCell& cell, float trailing) {
   return lines;
 }
 
+ui::Button& SongLayout::PlayButton(Box actions) {
+  return kit::Button(actions.Child("Play").CenterY(100), kit::Tone::Go, "Play");
+}
+
 void SongLayout::Row(Box row, KX_UISongListItem& cell, bool withActions) {
   const Box lines = Details(row, cell, withActions ? kActionsWidth + 20 : 0);
   cell._textSlide = &TextSlide::Build(Box(cell.m_txtSongName->Parent()).Child("Marquee"), kName.Tint(style::kMint));
@@ -94,9 +98,7 @@ void SongLayout::Row(Box row, KX_UISongListItem& cell, bool withActions) {
 
   const Box actions = row.Child("Actions").Right(kActionsWidth, kPadding).CenterY(kCoverSize);
   actions->SetActive(withActions);
-  cell.m_btnPlay = &kit::Button(actions.Child("Play").CenterY(100), kit::Tone::Go, "Play")
-                        .OnClick(cell, &SongCell::OnButtonPlay)
-                        .GetNode();
+  cell.m_btnPlay = &PlayButton(actions).OnClick(cell, &SongCell::OnButtonPlay).GetNode();
   const Box unlock = actions.Child("Unlock").Hidden();
   cell.m_btnPlayAds = &unlock.GetNode();
   kit::Button(unlock.Child("WatchAd").Top(82), kit::Tone::Ad, "Free", "video_library")
@@ -129,9 +131,11 @@ KX_UISongListItem& SongLayout::Line(Box box) {
   return cell;
 }
 
-UISongItemNew& SongLayout::BattleCell(Box box) {
+UISongItemNew& SongLayout::BattleCell(Box box, std::function<void()> onPlay) {
   auto& cell = box.Add<UISongItemNew>();
-  Details(CardIn(box), cell, 0);
+  const Box card = CardIn(box);
+  Details(card, cell, kActionsWidth + 20);
+  PlayButton(card.Child("Actions").Right(kActionsWidth, kPadding).CenterY(kCoverSize)).OnClick(cell, std::move(onPlay));
   return cell;
 }
 
@@ -186,8 +190,12 @@ UIHomeSongList& SongLayout::HomeList(Box box) {
   constexpr float kCategoryHeight = 84;
   auto& list = box.Add<UIHomeSongList>();
   Categories(box.Child("Categories").Top(kCategoryHeight), list);
-  Scroller(box.Child("Songs").SpanX(style::kMargin, style::kMargin).SpanY(kCategoryHeight + 22, 0), list);
+  const Box songs = box.Child("Songs").SpanX(style::kMargin, style::kMargin).SpanY(kCategoryHeight + 22, 0);
+  Scroller(songs, list);
   list.m_songDailyCellView = {"DailySongCell", DailyCell};
+  const Box empty = songs.Child("Empty").Top(560).Hidden();
+  kit::EmptyNote(empty, "library_music", "No songs in this category yet.\nNew ones arrive with catalogue updates.");
+  list.m_objEmpty = &empty.GetNode();
   return list;
 }
 

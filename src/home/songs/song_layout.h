@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/box.h"
 
 namespace sonarra {
@@ -27,7 +29,8 @@ struct SongLayout {
   static KX_UISongListItem& Showcase(ui::Box box);
   // Only a small cover and the name, on one line as high as the box.
   static KX_UISongListItem& Line(ui::Box box);
-  static UISongItemNew& BattleCell(ui::Box box);
+  // `onPlay` stands in for the cell's own play, for a screen that has something to let go of first.
+  static UISongItemNew& BattleCell(ui::Box box, std::function<void()> onPlay);
 
  private:
   static void DailyCell(engine::Node& root);
@@ -37,6 +40,7 @@ struct SongLayout {
   static ui::Box Details(ui::Box row, SongCell& cell, float trailing);
   static void Cover(ui::Box box, SongCell& cell);
   static void Marks(ui::Box box, SongCell& cell);
+  static ui::Button& PlayButton(ui::Box actions);
   static void Row(ui::Box row, KX_UISongListItem& cell, bool withActions);
 };
 

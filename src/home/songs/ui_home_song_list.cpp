@@ -28,8 +28,6 @@ void UIButtonHomeCategory::OnClickButton() {
 void UIHomeSongList::Start() {
   for (UIButtonHomeCategory* button : m_btnSongCat) {
     button->SetUp(engine::Bind(*this, &UIHomeSongList::OnButtonChangeListSong));
-    button->SetActive(button->Label() == SongLabel::None ||
-                      !GameManager::Instance().Music_GetListSongLabel(button->Label()).empty());
   }
   SetUp(SongLabel::None);
 }
@@ -49,6 +47,7 @@ void UIHomeSongList::SetUp(SongList listSong) {
   TakeSongs(std::move(listSong));
   if (m_currentSongLabel == SongLabel::None) AddSongDaily();
   RefreshView();
+  m_objEmpty->SetActive(m_listSongData.empty());
 }
 
 void UIHomeSongList::AddSongDaily() {

@@ -51,6 +51,7 @@ class UIHomeSongList : public SongListView {
   void AddSongDaily();
 
   std::vector<UIButtonHomeCategory*> m_btnSongCat;
+  engine::Node* m_objEmpty = nullptr;  // says why a category has no rows
   SongLabel m_currentSongLabel = SongLabel::None;
 };
 
