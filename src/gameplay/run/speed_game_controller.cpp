@@ -1,5 +1,6 @@
 #include "gameplay/run/speed_game_controller.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/catalogue/game_manager.h"
@@ -53,6 +54,17 @@ void SpeedGameController::PrepareSpeedGameConfig() {
 
 float SpeedGameController::ConvertTilePerSec2Speed(float tilesPerSecond) {
   return Play::DEFAULT_SIZE_TILE_Y * tilesPerSecond;
+}
+
+double SpeedGameController::LongestRun(double songSeconds) {
+  // A pass plays the song once, at the pitch of the stars it began with: none, one pass's, then all but the last.
+  double seconds = 0;
+  for (const int stars : {0, kStarsOfOnePass, Play::MAX_SONG_STAR - 1})
+    seconds += songSeconds / m_speedTableNotes[stars];
+  for (float pitch = m_speedTableNotes[Play::MAX_SONG_STAR];; pitch *= 1 + kEndlessStep) {
+    seconds += songSeconds / std::min(pitch, kMaxSpeedFactor);
+    if (pitch >= kMaxSpeedFactor) return seconds;
+  }
 }
 
 void SpeedGameController::SetPitch(float pitch) { SoundManager::Instance().ChangeSpeed(m_currentPitch = pitch); }
