@@ -4,7 +4,7 @@
 #include "battle/realtime.h"
 #include "core/config/scene_id.h"
 #include "core/profile/profile_manager.h"
-#include "gameplay/run/speed_game_controller.h"
+#include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/sound/sound_manager.h"
 #include "support/battle.h"
 #include "support/profiles.h"
@@ -70,12 +70,12 @@ TEST_F(SlowOpponent, AnOpponentWhoPlaysOnIsWaitedForPassAfterPass) {
   bob.FindMatch();
   ann.WaitForSong();
   bob.WaitForSong();
-  const double song = SongSeconds(ann);
+  const double longest = SonarraGamePlay::LongestRun(SongSeconds(ann));
   ann.Finish(100000);
 
-  // Three passes, each faster than the last: many times the silence after which an opponent is given up.
+  // Every star and crown: many times the silence after which an opponent is given up.
   int score = 0;
-  for (; score < 2.5 * song; ++score) {
+  for (; score < longest; ++score) {
     bob.Score(score);
     ann.Wait(1);
     ASSERT_TRUE(ann.ShowsPart(kWaiting)) << "after " << score << " s";
@@ -90,7 +90,7 @@ struct ChangingScore : testing::Test, test::Arena {};
 
 TEST_F(ChangingScore, HoldsTheResultOnlyAsLongAsTheSongCouldStillRun) {
   StartBattle();
-  const double longest = SpeedGameController::LongestRun(SongSeconds(phone));
+  const double longest = SonarraGamePlay::LongestRun(SongSeconds(phone));
   ASSERT_GT(longest, 0);
   phone.Finish(100000);
 

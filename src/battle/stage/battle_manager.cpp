@@ -18,7 +18,7 @@
 #include "engine/frame_time.h"
 #include "engine/random.h"
 #include "engine/scene/scenes.h"
-#include "gameplay/run/speed_game_controller.h"
+#include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/sound/sound_manager.h"
 
 namespace sonarra {
@@ -96,8 +96,7 @@ void BattleManager::StartCooldown() {
 engine::Routine BattleManager::IECooldown() {
   co_await engine::Seconds(kCountdownSeconds);
   gamePlay.start();
-  LongestRunEnd =
-      engine::Time::Now() + SpeedGameController::LongestRun(SoundManager::Instance().GetCurrentSongLength());
+  LongestRunEnd = engine::Time::Now() + SonarraGamePlay::LongestRun(SoundManager::Instance().GetCurrentSongLength());
 }
 
 void BattleManager::DisplayScore(int newScore) {

@@ -1,6 +1,5 @@
 #include "gameplay/run/speed_game_controller.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "core/catalogue/game_manager.h"
@@ -56,16 +55,7 @@ float SpeedGameController::ConvertTilePerSec2Speed(float tilesPerSecond) {
   return Play::DEFAULT_SIZE_TILE_Y * tilesPerSecond;
 }
 
-double SpeedGameController::LongestRun(double songSeconds) {
-  // A pass plays the song once, at the pitch of the stars it began with: none, one pass's, then all but the last.
-  double seconds = 0;
-  for (const int stars : {0, kStarsOfOnePass, Play::MAX_SONG_STAR - 1})
-    seconds += songSeconds / m_speedTableNotes[stars];
-  for (float pitch = m_speedTableNotes[Play::MAX_SONG_STAR];; pitch *= 1 + kEndlessStep) {
-    seconds += songSeconds / std::min(pitch, kMaxSpeedFactor);
-    if (pitch >= kMaxSpeedFactor) return seconds;
-  }
-}
+float SpeedGameController::SpeedForStars(int stars) { return m_speedTableNotes[stars]; }
 
 void SpeedGameController::SetPitch(float pitch) { SoundManager::Instance().ChangeSpeed(m_currentPitch = pitch); }
 
@@ -122,8 +112,8 @@ void SpeedGameController::OnSongEnded() {
 void SpeedGameController::ChangeSpeedByCurrentStar() {
   const int stars = m_gameController.CurrentNumStar;
   if (stars <= 0) return;
-  CurrentRunSpeed = m_targetSpeed = m_baseRunSpeed * m_speedTableNotes[stars];
-  SetPitch(m_targetPitch = m_speedTableNotes[stars]);
+  CurrentRunSpeed = m_targetSpeed = m_baseRunSpeed * SpeedForStars(stars);
+  SetPitch(m_targetPitch = SpeedForStars(stars));
 }
 
 void SpeedGameController::ChangeSpeedBigNote(bool isNoteBig) {

@@ -35,8 +35,8 @@ class SpeedGameController : public engine::Component {
   float GetSpeedRatio() const { return m_speedRatio; }
   float SpeedFactor() const { return speedFactor; }
   static float ConvertTilePerSec2Speed(float tilesPerSecond);
-  // How long a run of a song of that length can last with no miss, pass after pass until the tiles reach top speed.
-  static double LongestRun(double songSeconds);
+  // Of tiles and song, for a pass begun with that many stars.
+  static float SpeedForStars(int stars);
 
   // Stops the tiles, or lets them go on as they were.
   void ChangeSpeedBigNote(bool isNoteBig);
