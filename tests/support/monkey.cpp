@@ -102,8 +102,11 @@ void Monkey::SeekBattle() {
     m_phone.Tap("Home");
     m_phone.Await([this] { return m_phone.Scene() == SceneID::MenuHome; }, 3);
   }
-  if (m_phone.CanTap("BATTLE")) m_phone.Tap("BATTLE");
-  if (m_phone.Await([this] { return m_phone.CanTap("Find match"); }, 1)) m_phone.Tap("Find match");
+  if (m_phone.CanTap("BATTLE")) {
+    m_phone.Tap("BATTLE");
+    Wait(0.5);  // the tab slides in
+  }
+  if (m_phone.CanTap("Find match")) m_phone.Tap("Find match");
 }
 
 bool Monkey::Searches() {
