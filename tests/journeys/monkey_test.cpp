@@ -11,9 +11,9 @@
 namespace test {
 namespace {
 
-// Each seed plays this many minutes of game time, with a second player in the same process to battle. For a long hunt,
-// set SONARRA_MONKEY_MINUTES and SONARRA_MONKEY_SEED (the first seed); each seed then prints how many battles it
-// finished, and how many of them against the computer.
+// Each seed plays this many minutes of game time, with a second player in the same process to battle, and prints how
+// many battles it finished and how many of those were against the computer. For a long hunt, set SONARRA_MONKEY_MINUTES
+// and SONARRA_MONKEY_SEED (the first seed).
 constexpr int kEverydayMinutes = 6;
 
 class Monkeys : public testing::TestWithParam<int> {};
