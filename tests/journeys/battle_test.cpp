@@ -6,7 +6,9 @@
 #include "core/catalogue/game_manager.h"
 #include "core/config/scene_id.h"
 #include "core/profile/profile_manager.h"
+#include "engine/frame_time.h"
 #include "gameplay/run/sonarra_game_play.h"
+#include "gameplay/sound/sound_manager.h"
 #include "support/bot.h"
 
 namespace test {
@@ -155,12 +157,16 @@ TEST(ComputerBattle, IsPlayedToTheLastCrownAndWon) {
   user.TotalBotMatch = user.TotalMatch = 1;
   player.FindMatch();
   player.WaitForSong();
+  // What an opponent on the result screen allows for a run like this one.
+  const double longest = SonarraGamePlay::LongestRun(SoundManager::Instance().GetCurrentSongLength());
+  const double startedAt = engine::Time::Now();
 
   player.bot.PlayToCrownOffer();
   EXPECT_GT(player.OpponentsBar(), 0);
   EXPECT_LT(player.OpponentsBar(), player.RunScore());
   player.Tap("Play");
   player.bot.PlayUntil([&] { return player.IsOnResult(); });
+  EXPECT_LT(engine::Time::Now() - startedAt, longest);
   EXPECT_EQ(GameManager::Instance().Song_CurrentStar, SonarraGamePlay::MAX_SONG_STAR);
   player.WaitFor("VICTORY");
   EXPECT_TRUE(player.ShowsScores(player.RunScore(), player.OpponentsBar()));

@@ -19,6 +19,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/profile/profile_manager.h"
 #include "engine/data/prefs.h"
+#include "engine/frame_time.h"
 #include "engine/random.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/sound/sound_manager.h"
@@ -28,6 +29,8 @@ namespace sonarra {
 namespace {
 
 constexpr float kResumeDelay = 0.2f;
+// For the master's song and the network, once its search has surely ended.
+constexpr double kStartGrace = 5;
 
 bool IsReady(const rooms::Player& player) {
   return player.CustomProperties.Get<bool>(PvPConstant::CustomPlayer_IsReady).value_or(true);
@@ -96,6 +99,7 @@ void LauncherManager::Connect() {
   client.SetNickName(name);
   client.SetPlayerProperties(InitCustomProperties(name, totalPoint()));
   BattleManager::Bot->reset();
+  StopWaitingForStart();
   QuickSetupLocalPlayer(name);
   if (client.IsConnected()) {
     client.JoinRandomRoom();
@@ -117,6 +121,7 @@ void LauncherManager::QuickSetupLocalPlayer(const std::string& name) {
 void LauncherManager::LeaveRoom() {
   if (isStartingBattle) return;
   m_isStartDue = false;
+  StopWaitingForStart();
   if (Realtime::Client().InRoom()) {
     Realtime::Client().LeaveRoom();
   } else {
@@ -142,6 +147,7 @@ void LauncherManager::OnConnectedToMaster() {
 void LauncherManager::OnJoinRandomFailed() { Realtime::Client().CreateRoom(roomName(), roomOptions()); }
 
 void LauncherManager::OnJoinedRoom() {
+  m_joinedAt = engine::Time::Now();
   BattleManager::CurrentSongData->reset();
   if (const auto songID = RoomSongID()) LoadBattleSong(*songID);
   if (Realtime::Opponent()) NoteOpponentFound();
@@ -158,6 +164,7 @@ void LauncherManager::OnLeftRoom() { Realtime::Client().Disconnect(); }
 
 void LauncherManager::OnDisconnected(rooms::DisconnectCause cause) {
   m_isStartDue = isLoadingBattleSong = false;
+  StopWaitingForStart();
   if (ZBSceneManager::CurrentScene() != sceneBackUp) {
     UIMenuHomeController::FirstTabShow = HomeTab::PK;
     engine::Scenes::Load(sceneBackUp);
@@ -214,6 +221,21 @@ void LauncherManager::PlayWithBot() {
   BattleManager::Bot->emplace();
   TrackingManager::Instance().LogEvent(TrackingEventName::ONLINE_FIND_BOT);
   StartBattle();
+  if (!m_isStartDue && !m_waitForStart.IsRunning()) m_waitForStart = StartTask(IEWaitForStart());
+}
+
+engine::Routine LauncherManager::IEWaitForStart() {
+  // The master was in the room before us, so its own search ends within the full time-out of our joining.
+  const double giveUpAt = std::max(engine::Time::Now(), m_joinedAt + PvPConstant::TIME_OUT_DURATION) + kStartGrace;
+  co_await engine::Until([this, giveUpAt] { return m_isStartDue || engine::Time::Now() >= giveUpAt; });
+  if (m_isStartDue || isStartingBattle || !Realtime::Client().InRoom()) co_return;
+  // A master that never starts, or a room with no song, would hold us here for good.
+  LeaveRoom();
+  ShowMatchingFailed(TrackingEventName::SERVER_CANT_JOIN);
+}
+
+void LauncherManager::StopWaitingForStart() {
+  if (m_waitForStart.IsRunning()) m_waitForStart.Stop();
 }
 
 void LauncherManager::StartBattle() {

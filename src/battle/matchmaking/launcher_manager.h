@@ -57,12 +57,16 @@ class LauncherManager : public RoomReceiver {
   void GiveUpOnSong();
   void LoadLevel();
   engine::Routine IEPhotonReloadData();
+  engine::Routine IEWaitForStart();
+  void StopWaitingForStart();
 
   int sceneBackUp = 0;
   bool isStartingBattle = false;
   bool isLoadingBattleSong = false;
   bool isPause = false;
   bool m_isStartDue = false;  // the battle is on, and waits only for the song or the end of a pause
+  double m_joinedAt = 0;      // game time
+  engine::RoutineHandle m_waitForStart;
 };
 
 }  // namespace sonarra

@@ -1,5 +1,7 @@
 #include "battle/result/battle_result_manager.h"
 
+#include <algorithm>
+
 #include "ads/analytics/tracking_event_name.h"
 #include "ads/manager/ads_manager.h"
 #include "ads/mediation/zb_ads_event.h"
@@ -47,6 +49,9 @@ void BattleResultManager::Start() {
   ShowWaiting(true);
   textLoading->SetAnimateText(PvPConstant::RESULT_WAITING);
   updatingTimeOut = engine::Time::Now() + PvPConstant::TIME_OUT_DURATION;
+  // A score that keeps changing could otherwise hold the result for ever.
+  m_giveUpOnOpponentAt =
+      std::max(engine::Time::Now(), BattleManager::LongestRunEnd->value_or(0)) + PvPConstant::TIME_OUT_DURATION;
   ShowPlayerResult(*uiLocalPlayer, LocalPlayerModel());
   ShowOtherResult();
 }
@@ -141,7 +146,7 @@ engine::Routine BattleResultManager::IEUpdateOtherPlayerScore() {
       ShowPlayerResult(*uiOtherPlayer, published);
     }
     if (published.IsFinished) co_return;
-  } while (engine::Time::Now() <= updatingTimeOut);
+  } while (engine::Time::Now() <= std::min(updatingTimeOut, m_giveUpOnOpponentAt));
   LeaveRoom([this] { ShowOtherResult(); });
 }
 

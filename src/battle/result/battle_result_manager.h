@@ -82,6 +82,7 @@ class BattleResultManager : public LauncherManager {
   bool m_isWaitInterstitialAds = false;
   std::optional<engine::RoutineHandle> ieUpdateOtherPlayerScore;
   double updatingTimeOut = 0;
+  double m_giveUpOnOpponentAt = 0;  // however often their score changes
   bool isWaitingToShowResult = false;
   bool isInvitingReduel = false;
   engine::Ref<UI_PopUp_FinishFirstBattle> finishFirstBattle;

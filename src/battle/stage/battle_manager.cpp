@@ -18,6 +18,7 @@
 #include "engine/frame_time.h"
 #include "engine/random.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/sound/sound_manager.h"
 
 namespace sonarra {
@@ -40,6 +41,7 @@ IngameEmojiType EndEmoji(const PhotonPlayerModel& local, const PhotonPlayerModel
 void BattleManager::Awake() { s_instance = this; }
 
 void BattleManager::Start() {
+  LongestRunEnd->reset();
   if (!Realtime::Client().IsConnected()) return GotoMenuHome();
   LogBattleEvent(TrackingEventName::ONLINE_OPEN_GAME);
   InitPlayers();
@@ -94,6 +96,7 @@ void BattleManager::StartCooldown() {
 engine::Routine BattleManager::IECooldown() {
   co_await engine::Seconds(kCountdownSeconds);
   gamePlay.start();
+  LongestRunEnd = engine::Time::Now() + SonarraGamePlay::LongestRun(SoundManager::Instance().GetCurrentSongLength());
 }
 
 void BattleManager::DisplayScore(int newScore) {

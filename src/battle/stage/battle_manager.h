@@ -22,6 +22,8 @@ class BattleManager : public RoomReceiver {
   static inline engine::AppLocal<std::optional<BotModelData>> Bot;
   // Whole seconds that were left on the lobby's countdown.
   static inline engine::AppLocal<int> CooldownTime{0};
+  // Game time by which the opponent, who began the song with us, has surely ended their run; none before our song.
+  static inline engine::AppLocal<std::optional<double>> LongestRunEnd;
 
   static constexpr int kCountdownSeconds = 4;
 

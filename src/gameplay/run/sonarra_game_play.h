@@ -67,6 +67,8 @@ class SonarraGamePlay : public engine::Component {
   static inline engine::AppLocal<int> CurrentPerfectComboCount{0};
 
   static constexpr float ColumnX(int column) { return (column - 1.5f) * OFFSET_POSITION; }
+  // Without a miss, from the first tile to the end of the last crown's pass, less the time an ad takes.
+  static double LongestRun(double songSeconds);
 
   // One pass; it is played round and round.
   std::vector<TileData> ListTilesData;

@@ -13,6 +13,7 @@
 #include "gameplay/hud/ui_main_game_controller.h"
 #include "gameplay/level/level_loader.h"
 #include "gameplay/run/main_game_scene_manager.h"
+#include "gameplay/run/run_pop_ups.h"
 #include "gameplay/run/sonarra_game_play.h"
 #include "gameplay/run/speed_game_controller.h"
 #include "gameplay/sound/sound_manager.h"
@@ -36,6 +37,8 @@ constexpr int kMostStarsForRevive = 2;
 // The star counts at which the three passes end.
 constexpr int kFirstPassStars = 3;
 constexpr int kSecondPassStars = 5;
+// Between the end of the first pass and the crown offer, in two steps.
+constexpr float kBeforeCrownOffer = 2;
 
 Routine Blink(NoteSimple* note) {
   for (int step = 0; step < 2 * kBlinks; ++step) {
@@ -198,14 +201,23 @@ Routine SonarraGamePlay::ProcessEndGameAfterSongCompleted() {
     _startSpeedModeFx->Play();
     m_speedController->ChangeSpeedByCurrentStar();
   } else if (CurrentNumStar == kFirstPassStars) {
-    co_await Seconds(2);
+    co_await Seconds(kBeforeCrownOffer);
     CurrentGameStage = Paused;
-    co_await Seconds(2);
+    co_await Seconds(kBeforeCrownOffer);
     const auto offerCrowns = engine::Bind(*this, &SonarraGamePlay::CreatePopupChallengeMode);
     if (!AdsManager::Instance().InterstitialForceShow(offerCrowns, AdsManager::SONG_COMPLETED, true, 1, 0, true)) {
       CreatePopupChallengeMode();
     }
   }
+}
+
+double SonarraGamePlay::LongestRun(double songSeconds) {
+  // The waits up to and in the crown offer, then after the second and the third pass.
+  double seconds = 2 * kBeforeCrownOffer + UIPopUpChallengeMode::m_timeClose + 2 * GameConfig::TIME_BETWWEN_SONG;
+  for (const int stars : {0, kFirstPassStars, kSecondPassStars}) {
+    seconds += songSeconds / SpeedGameController::SpeedForStars(stars);
+  }
+  return seconds;
 }
 
 void SonarraGamePlay::CreatePopupChallengeMode() {

@@ -55,6 +55,8 @@ float SpeedGameController::ConvertTilePerSec2Speed(float tilesPerSecond) {
   return Play::DEFAULT_SIZE_TILE_Y * tilesPerSecond;
 }
 
+float SpeedGameController::SpeedForStars(int stars) { return m_speedTableNotes[stars]; }
+
 void SpeedGameController::SetPitch(float pitch) { SoundManager::Instance().ChangeSpeed(m_currentPitch = pitch); }
 
 void SpeedGameController::OnChangeTilesConsumed() {
@@ -110,8 +112,8 @@ void SpeedGameController::OnSongEnded() {
 void SpeedGameController::ChangeSpeedByCurrentStar() {
   const int stars = m_gameController.CurrentNumStar;
   if (stars <= 0) return;
-  CurrentRunSpeed = m_targetSpeed = m_baseRunSpeed * m_speedTableNotes[stars];
-  SetPitch(m_targetPitch = m_speedTableNotes[stars]);
+  CurrentRunSpeed = m_targetSpeed = m_baseRunSpeed * SpeedForStars(stars);
+  SetPitch(m_targetPitch = SpeedForStars(stars));
 }
 
 void SpeedGameController::ChangeSpeedBigNote(bool isNoteBig) {

@@ -35,6 +35,8 @@ class SpeedGameController : public engine::Component {
   float GetSpeedRatio() const { return m_speedRatio; }
   float SpeedFactor() const { return speedFactor; }
   static float ConvertTilePerSec2Speed(float tilesPerSecond);
+  // Of tiles and song, for a pass begun with that many stars.
+  static float SpeedForStars(int stars);
 
   // Stops the tiles, or lets them go on as they were.
   void ChangeSpeedBigNote(bool isNoteBig);
