@@ -121,6 +121,22 @@ TEST_F(ProfileSaving, AFailedWriteIsRepeatedOnceAndNeverCostsTheOldFile) {
   EXPECT_EQ(StoredCoins(), 2);
 }
 
+TEST_F(ProfileSaving, AWriteThatFailsAtQuitIsLoggedLikeAnyOther) {
+  const auto failures = [&] { return std::ranges::count(phone.LogLines(), "Could not write the file user_data"); };
+  phone.Files().full = true;
+  Profile().SetCoin(3);
+  phone.Wait(0.5);
+  const auto inBackground = failures();
+  EXPECT_GT(inBackground, 0);
+
+  phone.Enter(SceneID::MainGame);
+  Profile().SetCoin(4);
+  phone.Wait(0.5);
+  EXPECT_EQ(failures(), inBackground);
+  phone.Restart();
+  EXPECT_GT(failures(), inBackground);
+}
+
 TEST(DamagedProfile, IsMovedAsideBeforeAFreshOneReplacesIt) {
   for (const bool isSealed : {false, true}) {
     test::Phone phone{test::PhoneSetup::Blank()};

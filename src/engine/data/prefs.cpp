@@ -57,7 +57,8 @@ class PrefStore : public Service, public Object {
   void OnPause(bool /*paused*/) override { Flush(); }
   void OnQuit() override {
     if (!m_changed && m_unconfirmed == 0) return;
-    if (!SaveFile::Save(kFileName, ToJson(m_values), m_settings)) Log::Error("Could not write the key-value store");
+    // A failure is logged with the file's name, like every other failed write.
+    SaveFile::Save(kFileName, ToJson(m_values), m_settings);
   }
 
  private:
