@@ -1,5 +1,6 @@
 #include "server/http/connection.h"
 
+#include <arpa/inet.h>
 #include <poll.h>
 
 namespace server {
@@ -21,6 +22,23 @@ Connection::Connection(socket_t socket, size_t maxRequestBytes, const std::atomi
       m_bytesAllowed(maxRequestBytes),
       m_stopping(stopping),
       m_requestDeadline(Now() + kRequestTimeout) {}
+
+void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  if (::getpeername(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
+  char text[INET6_ADDRSTRLEN] = {};
+  if (address.ss_family == AF_INET) {
+    const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+    ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+    port = ntohs(v4.sin_port);
+  } else if (address.ss_family == AF_INET6) {
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+    ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+    port = ntohs(v6.sin6_port);
+  }
+  ip = text;
+}
 
 Connection::~Connection() {
   // Closing over unread input resets the connection, and the peer would lose the reply that says why.
