@@ -6,6 +6,7 @@
 #include "core/config/list_extension.h"
 #include "core/config/zb_game_config.h"
 #include "core/profile/profile_manager.h"
+#include "core/storage/file_limits.h"
 #include "engine/data/json.h"
 #include "engine/data/log.h"
 #include "engine/data/save_file.h"
@@ -62,7 +63,7 @@ BoardSet::Pages BoardSet::LoadCachedData() const {
   if (!SaveFile::Exists(boards.front().cacheFile)) return pages;
   for (std::size_t i = 0; i < boards.size(); ++i) {
     const std::string& file = boards[i].cacheFile;
-    const std::optional<std::string> text = SaveFile::Load(file, ZBGameConfig::SaveSetting());
+    const std::optional<std::string> text = SaveFile::Load(file, ZBGameConfig::SaveSetting(), file_limits::kCache);
     if (text) pages[i] = engine::FromJson<LeaderboardData>(*text);
     if (!text && !isAllOrNothing) engine::Log::Info("Get data cached failed: " + file + " can't be read");
   }

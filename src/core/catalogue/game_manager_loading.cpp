@@ -6,6 +6,7 @@
 #include "core/config/game_data_file_path.h"
 #include "core/config/list_extension.h"
 #include "core/config/zb_game_config.h"
+#include "core/storage/file_limits.h"
 #include "core/storage/storage_manager.h"
 #include "engine/data/text.h"
 #include "engine/device.h"
@@ -27,8 +28,8 @@ const std::string& Prefix() { return ZBGameConfig::Instance().GameSettings.Prefi
 
 std::string VersionName() { return Prefix() + "_" + GameDataFilePath::GAME_CONFIG_VERSION_PATH; }
 
-std::string ReadCache(const std::string& name) {
-  return SaveFile::Load(name, ZBGameConfig::SaveSetting()).value_or("");
+std::string ReadCache(const std::string& name, std::size_t maxBytes = file_limits::kCache) {
+  return SaveFile::Load(name, ZBGameConfig::SaveSetting(), maxBytes).value_or("");
 }
 
 bool WriteCache(const std::string& name, std::string_view text) {
@@ -104,7 +105,8 @@ void GameManager::LoadGameDataVersion() {
 void GameManager::LoadListSongServers() {
   LoadListSongStatus = Loading;
   const std::string name = GetFileNameChangeByConfig(GameDataFilePath::LIST_SONG_SERVERS_PATH);
-  auto cached = m_isNewerConfigInAPK ? std::nullopt : ListSongServersConfig::Parse(ReadCache(name + ".json"));
+  auto cached = m_isNewerConfigInAPK ? std::nullopt
+                                     : ListSongServersConfig::Parse(ReadCache(name + ".json", file_limits::kDownload));
   if (!cached || cached->ListSong.empty()) return LoadBuiltInListSong(name);
   LoadListSongStatus = Success;
   m_listSong = std::move(*cached);

@@ -75,9 +75,9 @@ bool Files::Exists(std::string_view name) {
   return path && Disk().Exists(*path);
 }
 
-std::optional<std::string> Files::Read(std::string_view name) {
+std::optional<std::string> Files::Read(std::string_view name, std::size_t maxBytes) {
   const std::optional<std::string> path = SettledPath(name);
-  return path ? Disk().Read(*path) : std::nullopt;
+  return path ? Disk().Read(*path, maxBytes) : std::nullopt;
 }
 
 std::vector<std::string> Files::List(std::string_view folder) {

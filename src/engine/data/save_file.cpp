@@ -6,6 +6,7 @@
 #include "engine/async/worker.h"
 #include "engine/data/resources.h"
 #include "engine/ports/crypto.h"
+#include "engine/ports/file_system.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,13 @@ Keys& GetKeys() { return App::Current().Get<Keys>(); }
 
 std::string Label(const SaveSettings& settings) { return settings.Key + '\0'; }
 
+// The most a file holding `textBytes` of text can take, sealing included.
+std::size_t SealedSize(std::size_t textBytes, const SaveSettings& settings) {
+  constexpr std::size_t kSealBytes = 64;  // more than any cipher's nonce and tag
+  const std::size_t extra = kMagic.size() + Label(settings).size() + kSealBytes;
+  return textBytes > FileSystem::kAnySize - extra ? FileSystem::kAnySize : textBytes + extra;
+}
+
 std::optional<std::string> Pack(std::string_view text, const SaveSettings& settings) {
   std::optional<std::string> bytes = GetCrypto().Seal(GetKeys().For(settings.Password), Label(settings).append(text));
   if (bytes) bytes->insert(0, kMagic);
@@ -55,8 +63,8 @@ std::optional<std::string> Unpack(const std::optional<std::string>& bytes, const
 
 SaveSettings SaveSettings::Default() { return {.Password = GetKeys().stored.Password}; }
 
-std::optional<std::string> SaveFile::Load(std::string_view name, const SaveSettings& settings) {
-  return Unpack(Files::Read(name), settings);
+std::optional<std::string> SaveFile::Load(std::string_view name, const SaveSettings& settings, std::size_t maxBytes) {
+  return Unpack(Files::Read(name, SealedSize(maxBytes, settings)), settings);
 }
 
 std::optional<std::string> SaveFile::LoadFromResources(std::string_view name, const SaveSettings& settings) {

@@ -24,8 +24,8 @@ class SaveFile {
   static bool Exists(std::string_view name) { return Files::Exists(name); }
   static bool Delete(std::string_view name) { return Files::Delete(name); }
 
-  // Nothing when the file is missing, damaged, or not written with these settings.
-  static std::optional<std::string> Load(std::string_view name, const SaveSettings& settings);
+  // Nothing when the file is missing, damaged, not written with these settings, or holds more than `maxBytes` of text.
+  static std::optional<std::string> Load(std::string_view name, const SaveSettings& settings, std::size_t maxBytes);
   // The same for a file that the app carries, such as "Music/song.json".
   static std::optional<std::string> LoadFromResources(std::string_view name, const SaveSettings& settings);
 
