@@ -45,21 +45,44 @@ std::size_t SealedSize(std::size_t textBytes, const SaveSettings& settings) {
 }
 
 std::optional<std::string> Pack(std::string_view text, const SaveSettings& settings) {
-  std::optional<std::string> bytes = GetCrypto().Seal(GetKeys().For(settings.Password), Label(settings).append(text));
+  return SaveFile::SealerFor(settings).Seal(text);
+}
+
+std::optional<std::string> Unpack(const std::optional<std::string>& bytes, const SaveSettings& settings) {
+  return SaveFile::SealerFor(settings).Open(bytes);
+}
+
+}  // namespace
+
+SaveFile::Sealer SaveFile::SealerFor(const SaveSettings& settings) {
+  Sealer sealer;
+  sealer.m_crypto = &GetCrypto();
+  sealer.m_files = App::Current().GetPorts().files;
+  sealer.m_key = GetKeys().For(settings.Password);
+  sealer.m_label = Label(settings);
+  sealer.m_extraBytes = SealedSize(0, settings);
+  return sealer;
+}
+
+std::optional<std::string> SaveFile::Sealer::Seal(std::string_view text) const {
+  std::optional<std::string> bytes = m_crypto->Seal(m_key, std::string(m_label).append(text));
   if (bytes) bytes->insert(0, kMagic);
   return bytes;
 }
 
-std::optional<std::string> Unpack(const std::optional<std::string>& bytes, const SaveSettings& settings) {
+std::optional<std::string> SaveFile::Sealer::Open(const std::optional<std::string>& bytes) const {
   if (!bytes || !bytes->starts_with(kMagic)) return std::nullopt;
-  const std::string_view sealed = std::string_view(*bytes).substr(kMagic.size());
-  const std::optional<std::string> plain = GetCrypto().Open(GetKeys().For(settings.Password), sealed);
-  const std::string label = Label(settings);
-  if (!plain || !plain->starts_with(label)) return std::nullopt;
-  return plain->substr(label.size());
+  std::optional<std::string> plain = m_crypto->Open(m_key, std::string_view(*bytes).substr(kMagic.size()));
+  if (!plain || !plain->starts_with(m_label)) return std::nullopt;
+  plain->erase(0, m_label.size());
+  return plain;
 }
 
-}  // namespace
+std::optional<std::string> SaveFile::Sealer::Load(const std::string& path, std::size_t maxBytes) const {
+  const std::size_t limit =
+      maxBytes > FileSystem::kAnySize - m_extraBytes ? FileSystem::kAnySize : maxBytes + m_extraBytes;
+  return Open(m_files->Read(path, limit));
+}
 
 SaveSettings SaveSettings::Default() { return {.Password = GetKeys().stored.Password}; }
 

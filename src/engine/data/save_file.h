@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class Crypto;
+class FileSystem;
+
 struct SaveSettings {
   std::string Password;
   // The name under which a file holds its text.
@@ -32,6 +35,25 @@ class SaveFile {
   static bool Save(std::string_view name, std::string_view text, const SaveSettings& settings);
   static void SaveInBackground(std::string_view name, std::string_view text, const SaveSettings& settings,
                                Files::Done done = {});
+
+  // Seals and opens save files on any thread, for a worker's job: it is made on the main thread and taken along.
+  class Sealer {
+   public:
+    std::optional<std::string> Seal(std::string_view text) const;
+    std::optional<std::string> Open(const std::optional<std::string>& bytes) const;
+    // The text of the file at the whole path `path`, as Load() gives it.
+    std::optional<std::string> Load(const std::string& path, std::size_t maxBytes) const;
+
+   private:
+    friend class SaveFile;
+
+    const Crypto* m_crypto = nullptr;
+    const FileSystem* m_files = nullptr;
+    std::string m_key;
+    std::string m_label;
+    std::size_t m_extraBytes = 0;
+  };
+  static Sealer SealerFor(const SaveSettings& settings);
 };
 
 }  // namespace engine
