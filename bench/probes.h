@@ -95,7 +95,9 @@ class FilesProbe : public engine::FileSystem {
   const std::string& DataFolder() const override { return m_inner->DataFolder(); }
   const std::string& ResourceFolder() const override { return m_inner->ResourceFolder(); }
   bool Exists(const std::string& path) const override { return Disk().Exists(path); }
-  std::optional<std::string> Read(const std::string& path) const override { return Disk().Read(path); }
+  std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) const override {
+    return Disk().Read(path, maxBytes);
+  }
   std::vector<std::string> List(const std::string& folder) const override { return Disk().List(folder); }
   bool Write(const std::string& path, std::string_view bytes) override { return Disk().Write(path, bytes); }
   bool Append(const std::string& path, std::string_view bytes) override { return Disk().Append(path, bytes); }

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   options.log = PrintLine;
   std::string dataDir = DefaultDataDir();
   std::string storageDir = ShareDir() / "storage";
+  std::vector<std::string> countries;
 
   CLI::App command("Serves Sonarra's songs, accounts, leaderboards and battle rooms.", "sonarra-server");
   command.option_defaults()->always_capture_default();
@@ -68,7 +69,20 @@ int main(int argc, char** argv) {
   command.add_option("--storage-dir", storageDir, "Folder served under /storage/");
   command.add_option("--database", options.database, "PostgreSQL connection string, in place of the SQLite file")
       ->envname("SONARRA_DATABASE");
+  command
+      .add_option("--country", countries,
+                  "ADDRESS=CODE: the country that /json.gp gives a caller at that address; repeat for more")
+      ->check(CLI::Validator(
+          [](std::string& entry) {
+            const auto equals = entry.find('=');
+            return equals == 0 || equals + 1 >= entry.size() ? "expected ADDRESS=CODE" : "";
+          },
+          "ADDRESS=CODE"));
   CLI11_PARSE(command, argc, argv);
+  for (const std::string& entry : countries) {
+    const auto equals = entry.find('=');
+    options.countryByAddress[entry.substr(0, equals)] = entry.substr(equals + 1);
+  }
   options.dataDir = dataDir;
   options.storageDir = storageDir;
 

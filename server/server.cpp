@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "server/api/api.h"
+#include "server/geo_route.h"
 #include "server/http/listener.h"
 #include "server/http/storage_routes.h"
 #include "server/rooms/room_server.h"
@@ -21,6 +22,7 @@ AppKeys AppKeys::Load(const std::filesystem::path& resourcesDir) {
 struct Server::Services {
   explicit Services(Options given) : options(std::move(given)), api(options), listener(options.log) {
     AddStorageRoutes(listener, options.storageDir);
+    AddGeoRoute(listener, options.countryByAddress);
     api.AddRoutes(listener);
     listener.Start(options.bind, options.port);
     rooms.emplace(RoomServerSettings{.bind = options.bind, .port = listener.Port()});

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ struct Options {
   std::string database;       // A PostgreSQL connection string; empty for an SQLite file in `dataDir`.
   std::string signingSecret;  // Empty for the one kept in `dataDir`.
   AppKeys keys;
+  // The country that /json.gp tells each caller's address; any other gets none.
+  std::map<std::string, std::string> countryByAddress;
   Clock clock = std::chrono::system_clock::now;
   LogSink log = [](std::string_view) {};
 };

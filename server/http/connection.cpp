@@ -1,5 +1,6 @@
 #include "server/http/connection.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <poll.h>
 
@@ -60,6 +61,23 @@ Connection::Connection(socket_t socket, Deadline requestDeadline, size_t maxRequ
       m_stopping(stopping),
       m_requestDeadline(requestDeadline),
       m_pending(std::move(arrived)) {}
+
+void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  if (::getpeername(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return;
+  char text[INET6_ADDRSTRLEN] = {};
+  if (address.ss_family == AF_INET) {
+    const auto& v4 = reinterpret_cast<const sockaddr_in&>(address);
+    ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+    port = ntohs(v4.sin_port);
+  } else if (address.ss_family == AF_INET6) {
+    const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address);
+    ::inet_ntop(AF_INET6, &v6.sin6_addr, text, sizeof text);
+    port = ntohs(v6.sin6_port);
+  }
+  ip = text;
+}
 
 Connection::~Connection() {
   ::shutdown(m_socket, SHUT_WR);

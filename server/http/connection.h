@@ -28,7 +28,8 @@ class Connection : public httplib::Stream {
   bool is_writable() const override;
   ssize_t read(char* data, size_t size) override;
   ssize_t write(const char* data, size_t size) override;
-  void get_remote_ip_and_port(std::string&, int&) const override {}
+  // The caller's address, which some routes answer by.
+  void get_remote_ip_and_port(std::string& ip, int& port) const override;
   void get_local_ip_and_port(std::string&, int&) const override {}
   socket_t socket() const override { return m_socket; }
 

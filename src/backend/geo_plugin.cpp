@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/connection_configurations.h"
 #include "engine/data/log.h"
 #include "engine/data/resources.h"
 #include "engine/net/http.h"
@@ -15,6 +16,8 @@ struct GeoPluginSettings {
 };
 
 std::string ServiceUrl() {
+  // The default service is the game's own server, which --server moves.
+  if (!ConnectionConfigurations::ServerOverride->empty()) return *ConnectionConfigurations::ServerOverride + "/json.gp";
   const auto settings = engine::Resources::LoadRecord<GeoPluginSettings>("GameSettings/GeoPluginSettings");
   return settings ? settings->url : "";
 }

@@ -15,13 +15,14 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kIdentifierLength = 36;
+constexpr std::size_t kMaxIdentifierFileBytes = 4096;
 // The window stands for a phone's screen, so that what is sized in inches keeps its share of it.
 constexpr engine::Vec2 kPhonePixels{1080, 1920};
 constexpr float kPhoneDpi = 420;
 
 std::string LoadIdentifier(engine::FileSystem& files, const engine::Crypto& crypto) {
   const std::string path = files.DataFolder() + "/device_id";
-  std::string identifier(engine::text::Trim(files.Read(path).value_or("")));
+  std::string identifier(engine::text::Trim(files.Read(path, kMaxIdentifierFileBytes).value_or("")));
   if (identifier.size() == kIdentifierLength &&
       identifier.find_first_not_of("0123456789abcdef-") == std::string::npos) {
     return identifier;

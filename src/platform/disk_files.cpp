@@ -100,10 +100,10 @@ bool DiskFiles::Exists(const std::string& path) const {
   return fs::is_regular_file(path, error);
 }
 
-std::optional<std::string> DiskFiles::Read(const std::string& path) const {
+std::optional<std::string> DiskFiles::Read(const std::string& path, std::size_t maxBytes) const {
   const Descriptor file(path, O_RDONLY);
   const std::optional<off_t> size = file.Size();
-  if (!size) return std::nullopt;
+  if (!size || static_cast<std::uintmax_t>(*size) > maxBytes) return std::nullopt;
   std::string bytes(static_cast<std::size_t>(*size), '\0');
   for (std::size_t filled = 0; filled < bytes.size();) {
     const ssize_t count = TEMP_FAILURE_RETRY(read(file.Get(), bytes.data() + filled, bytes.size() - filled));

@@ -22,7 +22,7 @@ class DiskFiles : public engine::FileSystem {
   const std::string& ResourceFolder() const override { return m_resourceFolder; }
 
   bool Exists(const std::string& path) const override;
-  std::optional<std::string> Read(const std::string& path) const override;
+  std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) const override;
   std::vector<std::string> List(const std::string& folder) const override;
 
   bool Write(const std::string& path, std::string_view bytes) override;

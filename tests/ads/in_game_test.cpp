@@ -9,6 +9,7 @@
 #include "core/config/scene_id.h"
 #include "engine/data/files.h"
 #include "engine/frame_time.h"
+#include "engine/ports/file_system.h"
 #include "gameplay/run/sonarra_game_play.h"
 #include "services/analytics/local_analytics.h"
 #include "support/battle.h"
@@ -44,7 +45,7 @@ std::optional<engine::Rect> BannerOnScreen() {
 }
 
 std::vector<Json> ReadLines(const std::string& file) {
-  std::istringstream text(engine::Files::Read(file).value_or(""));
+  std::istringstream text(engine::Files::Read(file, engine::FileSystem::kAnySize).value_or(""));
   std::vector<Json> lines;
   for (std::string line; std::getline(text, line);) lines.push_back(Json::Parse(line).value());
   return lines;
@@ -232,7 +233,7 @@ TEST(EventFiles, StayBoundedAcrossRunsAndKeepTheNewestLinesWhole) {
                                   {local_analytics::kAttributionFile, "af_value"}}) {
     std::vector<int> kept;
     for (const std::string& file : {name + ".old", name}) {
-      EXPECT_LE(engine::Files::Read(file).value().size(), local_analytics::kMaxFileBytes);
+      EXPECT_LE(engine::Files::Read(file, engine::FileSystem::kAnySize).value().size(), local_analytics::kMaxFileBytes);
       for (const Json& line : ReadLines(file)) {
         if (line["values"].Has(key)) kept.push_back(std::stoi(line["values"][key].AsText()));
       }

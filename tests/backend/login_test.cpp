@@ -205,12 +205,21 @@ TEST_F(Account, AnErrorInTheReplyIsAFailure) {
 }
 
 TEST_F(Geo, GivesTheServicesCountryOrElseTheDefault) {
-  EXPECT_EQ(Await(GeoPlugin::GetCountryCode()), "US");
   for (const auto& [body, country] : {std::pair{R"({"geoplugin_countryCode":"vn"})", "vn"}, {"{}", ""}, {"<", "US"}}) {
     Answer("/json.gp", body);
     EXPECT_EQ(Await(GeoPlugin::GetCountryCode()), country) << body;
   }
-  EXPECT_EQ(Logged("[GeoPlugin] "), 2);
+  EXPECT_EQ(Logged("[GeoPlugin] Can't parse json data: <"), 1);
+}
+
+TEST_F(Geo, TheGamesServerTellsTheCountryItsSettingsGiveForTheCaller) {
+  EXPECT_EQ(Await(GeoPlugin::GetCountryCode()), "");
+  server.GiveCountry("127.0.0.1", "VN");
+  EXPECT_EQ(Await(GeoPlugin::GetCountryCode()), "VN");
+  EXPECT_EQ(Logged("[GeoPlugin] "), 0);
+  server.Stop();
+  EXPECT_EQ(Await(GeoPlugin::GetCountryCode()), "US");
+  EXPECT_EQ(Logged("[GeoPlugin] Can't get Country Code due to network error: "), 1);
 }
 
 TEST_F(Account, UnixTimeRoundsHalvesToEven) {

@@ -12,6 +12,7 @@
 #include "core/widgets/text_widgets.h"
 #include "engine/data/json.h"
 #include "engine/data/prefs.h"
+#include "engine/ports/file_system.h"
 #include "engine/ui/text.h"
 #include "support/boards.h"
 #include "support/fake_files.h"
@@ -91,7 +92,8 @@ struct Leaderboards : testing::Test {
   bool SaysUnreachable() { return phone.ShowsPart("can't be reached"); }
 
   static std::optional<LeaderboardData> Cached(const char* file) {
-    return engine::FromJson<LeaderboardData>(engine::SaveFile::Load(file, ZBGameConfig::SaveSetting()).value_or(""));
+    return engine::FromJson<LeaderboardData>(
+        engine::SaveFile::Load(file, ZBGameConfig::SaveSetting(), engine::FileSystem::kAnySize).value_or(""));
   }
 
   test::TestServer server;

@@ -29,6 +29,31 @@ std::vector<int> IdsOf(const SongList& songs) {
   return ids;
 }
 
+TEST(CatalogueText, ReadsSongBySongAsTheWholeDocumentWouldBeRead) {
+  const std::string texts[] = {
+      R"({"Version": 3, "ListSong": [{"ID": 1, "Name": "A"}, null, {"ID": 2, "Tags": [3]}], "FirstSongID": 2})",
+      R"({"ListSong": [{"ID": 1}], "ListSong": [{"ID": 5}]})",
+      R"({"ListSong": [{"ID": 1}], "ListSong": null})",
+      R"({"ListSong": null})",
+      R"({"Version": 3})",
+      R"({"ListSong": [{"ID": "one"}]})",
+      R"({"ListSong": [7]})",
+      R"({"ListSong": {"ID": 1}})",
+      R"({"SongTutorial": {"ID": 4}, "ListSong": []})",
+      R"([{"ID": 1}])",
+      "<html>",
+  };
+  for (const std::string& text : texts) {
+    auto whole = engine::FromJson<ListSongServersConfig>(text);
+    if (whole) std::erase(whole->ListSong, nullptr);
+    const auto streamed = ListSongServersConfig::Parse(text);
+    ASSERT_EQ(streamed.has_value(), whole.has_value()) << text;
+    if (whole) {
+      EXPECT_EQ(engine::ToJson(*streamed), engine::ToJson(*whole)) << text;
+    }
+  }
+}
+
 struct CatalogueUpdate : testing::Test {
   void Publish(int version, const std::string& catalogue) {
     server.Put("sonarra_GameConfigVersion.json", engine::ToJson(GameConfigVersion{version, version}));

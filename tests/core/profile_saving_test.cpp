@@ -11,6 +11,7 @@
 #include "core/config/zb_game_config.h"
 #include "core/profile/profile_manager.h"
 #include "engine/data/json.h"
+#include "engine/ports/file_system.h"
 #include "support/bare_game.h"
 #include "support/fake_files.h"
 
@@ -78,9 +79,9 @@ TEST_F(ProfileSaving, RequestsCloseTogetherShareOneDelayedWrite) {
   EXPECT_EQ(StoredCoins(), 2);
 
   // Every write is sealed afresh, so equal bytes mean no write.
-  const auto written = Files::Read(kFile);
+  const auto written = Files::Read(kFile, engine::FileSystem::kAnySize);
   phone.Wait(1);
-  EXPECT_EQ(Files::Read(kFile), written);
+  EXPECT_EQ(Files::Read(kFile, engine::FileSystem::kAnySize), written);
 }
 
 TEST_F(ProfileSaving, DuringARunOnlyAForcedRequestWritesAndTheRestFollowAfterIt) {
@@ -121,14 +122,30 @@ TEST_F(ProfileSaving, AFailedWriteIsRepeatedOnceAndNeverCostsTheOldFile) {
   EXPECT_EQ(StoredCoins(), 2);
 }
 
+TEST_F(ProfileSaving, AWriteThatFailsAtQuitIsLoggedLikeAnyOther) {
+  const auto failures = [&] { return std::ranges::count(phone.LogLines(), "Could not write the file user_data"); };
+  phone.Files().full = true;
+  Profile().SetCoin(3);
+  phone.Wait(0.5);
+  const auto inBackground = failures();
+  EXPECT_GT(inBackground, 0);
+
+  phone.Enter(SceneID::MainGame);
+  Profile().SetCoin(4);
+  phone.Wait(0.5);
+  EXPECT_EQ(failures(), inBackground);
+  phone.Restart();
+  EXPECT_GT(failures(), inBackground);
+}
+
 TEST(DamagedProfile, IsMovedAsideBeforeAFreshOneReplacesIt) {
   for (const bool isSealed : {false, true}) {
     test::Phone phone{test::PhoneSetup::Blank()};
     isSealed ? engine::SaveFile::Save(kFile, "[1, 2]", ZBGameConfig::SaveSetting()) : Files::Write(kFile, "garbage");
-    const auto damaged = Files::Read(kFile);
+    const auto damaged = Files::Read(kFile, engine::FileSystem::kAnySize);
     Profile().Initialize();
     phone.Wait(0.5);
-    EXPECT_EQ(Files::Read("user_data.damaged"), damaged);
+    EXPECT_EQ(Files::Read("user_data.damaged", engine::FileSystem::kAnySize), damaged);
     EXPECT_TRUE(StoredProfile());
   }
 }

@@ -3,6 +3,7 @@
 #include "core/catalogue/game_manager.h"
 #include "core/config/scene_id.h"
 #include "core/config/zb_game_config.h"
+#include "engine/ports/file_system.h"
 #include "gameplay/sound/sound_manager.h"
 #include "support/bare_game.h"
 #include "support/fake_files.h"
@@ -31,7 +32,7 @@ struct SongDownload : testing::Test {
     phone.WaitForScene(SceneID::MainGame);
     EXPECT_EQ(SoundManager::Instance().CurrentSongIDLoaded(), test::kRemoteSong);
     EXPECT_EQ(SoundManager::Instance().SongDataString, BuiltStorageFile(kLevel));
-    EXPECT_TRUE(Files::Read(kAudio) == BuiltStorageFile(kAudio));
+    EXPECT_TRUE(Files::Read(kAudio, engine::FileSystem::kAnySize) == BuiltStorageFile(kAudio));
   }
 
   void ExpectFailureThatReloadMends() {

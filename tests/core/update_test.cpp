@@ -8,6 +8,7 @@
 #include "core/config/zb_game_config.h"
 #include "core/popups/ui_pop_up_manager.h"
 #include "engine/data/files.h"
+#include "engine/ports/file_system.h"
 #include "support/bare_game.h"
 #include "support/fake_device.h"
 #include "support/fake_http.h"
@@ -87,7 +88,8 @@ TEST_F(UpdateCheck, AFailedFetchOffersNothingAndKeepsTheValuesItHad) {
   using Answer = test::FakeHttp::Answer;
   StartWith(R"({"WUpdateTargetVersion": "1.3"})");
   phone.Tap("Later");
-  const std::string cache = engine::Files::Read(GameDataFilePath::REMOTE_CONFIG_PATH).value();
+  const std::string cache =
+      engine::Files::Read(GameDataFilePath::REMOTE_CONFIG_PATH, engine::FileSystem::kAnySize).value();
   for (const Answer& failure : {Answer{.kind = Answer::Kind::Refuse}, Answer{.status = 500, .body = "{}"},
                                 Answer{.body = "<html>"}, Answer{.body = "[1, 2]"}}) {
     SCOPED_TRACE(failure.body);
@@ -97,7 +99,7 @@ TEST_F(UpdateCheck, AFailedFetchOffersNothingAndKeepsTheValuesItHad) {
     EXPECT_FALSE(phone.Shows("Later"));
     EXPECT_FALSE(FirebaseManager::Instance().IsLoadRemoteCompleted());
     EXPECT_EQ(GameManager::Instance().RemoteConfigData().WUpdateTargetVersion, "1.3");
-    EXPECT_TRUE(engine::Files::Read(GameDataFilePath::REMOTE_CONFIG_PATH) == cache);
+    EXPECT_TRUE(engine::Files::Read(GameDataFilePath::REMOTE_CONFIG_PATH, engine::FileSystem::kAnySize) == cache);
   }
 }
 

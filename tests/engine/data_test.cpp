@@ -83,6 +83,22 @@ TEST(Json, WhateverIsWrittenCanBeReadBack) {
   EXPECT_FALSE(read["name"]["deeper"].AsInt());
 }
 
+TEST(Json, AStreamedListIsHandedOverItemByItemAndOnlyAtTheTop) {
+  const std::string text =
+      R"({"list": [1, {"list": [9]}, [2]], "other": [3], "inner": {"list": [4]}, "list": [5], "tail": {"a": [6]}})";
+  std::vector<std::string> taken;
+  const auto take = [&](std::size_t index, Json&& item) {
+    taken.push_back(std::to_string(index) + ":" + item.Dump());
+    return true;
+  };
+  const Json read = Json::Parse(text, "list", take).value();
+  EXPECT_EQ(taken, (std::vector<std::string>{"0:1", R"(1:{"list":[9]})", "2:[2]", "0:5"}));
+  EXPECT_EQ(read.Dump(), R"({"list":[],"other":[3],"inner":{"list":[4]},"list":[],"tail":{"a":[6]}})");
+
+  EXPECT_FALSE(Json::Parse(text, "list", [](std::size_t, Json&&) { return false; }));
+  EXPECT_FALSE(Json::Parse(R"({"list": [1, )", "list", take));
+}
+
 TEST(Utf8, CountsCutsTrimsAndComparesByCharacter) {
   EXPECT_EQ(text::Length("aé🎵\xe2\x82"), 5u);
   EXPECT_EQ(text::Cut("aé🎵b", 3), "aé🎵");

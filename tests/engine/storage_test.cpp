@@ -6,6 +6,7 @@
 #include "engine/data/resources.h"
 #include "engine/data/save_file.h"
 #include "engine/data/terms.h"
+#include "engine/ports/file_system.h"
 #include "support/blank_phone.h"
 #include "support/fake_device.h"
 #include "support/fake_files.h"
@@ -18,7 +19,7 @@ class Storage : public test::BlankPhone {
   // What a crash at this moment would leave.
   std::string StoredPrefs() {
     Worker::Finish(Worker::Lane::Disk);
-    return SaveFile::Load("prefs", settings).value_or("");
+    return SaveFile::Load("prefs", settings, engine::FileSystem::kAnySize).value_or("");
   }
 
   const SaveSettings settings = SaveSettings::Default();
@@ -27,33 +28,33 @@ class Storage : public test::BlankPhone {
 TEST_F(Storage, ASaveIsUnreadableAndAnyChangeToItIsNoticed) {
   ASSERT_FALSE(settings.Password.empty());
   ASSERT_TRUE(SaveFile::Save("slot", "500 coins", settings));
-  EXPECT_EQ(SaveFile::Load("slot", settings), "500 coins");
-  EXPECT_FALSE(SaveFile::Load("slot", {.Password = "another"}));
-  EXPECT_FALSE(SaveFile::Load("slot", {.Password = settings.Password, .Key = "My"}));
+  EXPECT_EQ(SaveFile::Load("slot", settings, engine::FileSystem::kAnySize), "500 coins");
+  EXPECT_FALSE(SaveFile::Load("slot", {.Password = "another"}, engine::FileSystem::kAnySize));
+  EXPECT_FALSE(SaveFile::Load("slot", {.Password = settings.Password, .Key = "My"}, engine::FileSystem::kAnySize));
 
-  const std::string bytes = Files::Read("slot").value();
+  const std::string bytes = Files::Read("slot", engine::FileSystem::kAnySize).value();
   EXPECT_EQ(bytes.find("coins"), std::string::npos);
   SaveFile::Save("slot", "500 coins", settings);
-  EXPECT_NE(Files::Read("slot"), bytes) << "a nonce was used twice";
+  EXPECT_NE(Files::Read("slot", engine::FileSystem::kAnySize), bytes) << "a nonce was used twice";
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     std::string flipped = bytes;
     flipped[at] ^= 1;
     for (const std::string& damaged : {flipped, bytes.substr(0, at)}) {
       Files::Write("slot", damaged);
-      EXPECT_FALSE(SaveFile::Load("slot", settings)) << at;
+      EXPECT_FALSE(SaveFile::Load("slot", settings, engine::FileSystem::kAnySize)) << at;
     }
   }
 }
 
 TEST_F(Storage, BackgroundSavesKeepTheirOrderAndSurviveQuitting) {
   for (int i = 1; i <= 50; ++i) SaveFile::SaveInBackground("slot", std::to_string(i), settings);
-  EXPECT_EQ(SaveFile::Load("slot", settings), "50");
+  EXPECT_EQ(SaveFile::Load("slot", settings, engine::FileSystem::kAnySize), "50");
   SaveFile::SaveInBackground("slot", "doomed", settings);
   SaveFile::Delete("slot");
   SaveFile::SaveInBackground("deep/last", "kept", settings);
   phone.Restart();
   EXPECT_FALSE(SaveFile::Exists("slot"));
-  EXPECT_EQ(SaveFile::Load("deep/last", settings), "kept");
+  EXPECT_EQ(SaveFile::Load("deep/last", settings, engine::FileSystem::kAnySize), "kept");
 }
 
 TEST_F(Storage, AFullDiskIsReported) {
@@ -87,7 +88,7 @@ TEST_F(Storage, PrefsKeepTheirTypesAcrossARestart) {
   EXPECT_EQ(Prefs::GetInt("float", 9), 9);
   EXPECT_EQ(Prefs::GetString("token"), "sécret");
   EXPECT_FALSE(Prefs::HasKey("gone"));
-  EXPECT_EQ(Files::Read("prefs").value().find("token"), std::string::npos);
+  EXPECT_EQ(Files::Read("prefs", engine::FileSystem::kAnySize).value().find("token"), std::string::npos);
 }
 
 TEST_F(Storage, PrefsAreWrittenBehindOnRequestAndOnPause) {

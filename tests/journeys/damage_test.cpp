@@ -154,6 +154,46 @@ TEST_F(Damage, SavedFiles) {
   }
 }
 
+TEST_F(Damage, SavedFilesTooLargeForTheirKindAreDamagedAndStopNothing) {
+  // Sparse: nothing on the disk, and more than any phone could hold in memory.
+  const auto makeHuge = [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 8ull << 30); };
+  Phone phone{Online()};
+  phone.Http().On("GameConfigVersion", FakeHttp::Answer{.body = engine::ToJson(GameConfigVersion{999, 999})});
+  phone.Http().On("ListSongServers",
+                  FakeHttp::Answer{.body = std::regex_replace(BuiltStorageFile("sonarra_ListSongServers.json"),
+                                                              std::regex(R"("Version":\s*\d+)"), R"("Version": 999)")});
+  VisitBoard(phone);
+  const auto openRemoteSong = [&] {
+    GameManager::Instance().PlaySongWithMode(GameManager::Instance().GetSongData(kRemoteSong));
+    phone.WaitUntil([&] { return phone.Shows("START") || phone.CanTap("Reload"); });
+  };
+  openRemoteSong();
+  std::vector<std::string> enlarged;
+  phone.Restart([&] {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(phone.DataFolder())) {
+      const std::string name = file.path().filename();
+      if (!file.is_regular_file() || name == "user_data" || name == "prefs") continue;
+      makeHuge(file.path());
+      enlarged.push_back(file.path().lexically_relative(phone.DataFolder()));
+    }
+  });
+  for (const char* name : {"RemoteConfigData", "sonarra_ListSongServers.json", "Music/habanera.json",
+                           "Music/habanera.ogg", "leaderboard_cached_data"}) {
+    EXPECT_NE(std::ranges::find(enlarged, std::string(name)), enlarged.end()) << name;
+  }
+  phone.WaitForScene(SceneID::MenuHome);
+  VisitBoard(phone);
+  openRemoteSong();
+
+  phone.Restart([&] {
+    makeHuge(phone.DataFolder() + "/user_data");
+    makeHuge(phone.DataFolder() + "/prefs");
+  });
+  phone.WaitUntil([&] { return phone.Scene() >= SceneID::MenuHome; });
+  EXPECT_EQ(std::filesystem::file_size(phone.DataFolder() + "/user_data.damaged"), 8ull << 30);
+  EXPECT_EQ(StoredProfile().value().StarCollected, 0);
+}
+
 TEST_F(Damage, ServerReplies) {
   Phone phone{Online()};
   VisitBoard(phone);

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/ports/file_system.h"
 #include "platform/disk_files.h"
 #include "platform/startup_error.h"
 #include "support/temp_dir.h"
@@ -42,7 +43,7 @@ TEST(DiskFiles, AWriteThatBreaksOffLeavesTheOldFileAndNoLitter) {
     return files.Write(path, tooMuch) || files.Append(path, tooMuch);
   }();
   EXPECT_FALSE(anyWritten);
-  EXPECT_EQ(files.Read(path), "old");
+  EXPECT_EQ(files.Read(path, engine::FileSystem::kAnySize), "old");
   EXPECT_EQ(files.List(folder.Path() + "/saves"), std::vector<std::string>{"slot"});
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <future>
 
+#include "engine/ports/file_system.h"
 #include "platform/disk_files.h"
 #include "platform/openal_out.h"
 #include "support/temp_dir.h"
@@ -23,7 +24,7 @@ std::string MakeOgg(int rate, int channels, int silentSeconds) {
       "sox -n -r {0} -c {1} -b 16 -t raw - synth 1 sine 440 vol 0.5 pad {2} | oggenc -Q -r -R {0} -C {1} -o '{3}' -",
       rate, channels, silentSeconds, file);
   EXPECT_EQ(std::system(command.c_str()), 0);
-  return DiskFiles(folder.Path(), "").Read(file).value_or("");
+  return DiskFiles(folder.Path(), "").Read(file, engine::FileSystem::kAnySize).value_or("");
 }
 
 // Gives the peak of the last frame.

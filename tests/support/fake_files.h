@@ -20,10 +20,12 @@ class FakeFiles : public platform::DiskFiles {
     m_replaced[ResourceFolder() + "/" + file] = std::move(text);
   }
 
-  std::optional<std::string> Read(const std::string& path) const override {
+  std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) const override {
     if (const std::lock_guard lock(m_mutex); m_replaced.contains(path)) return m_replaced.at(path);
-    return DiskFiles::Read(path);
+    return DiskFiles::Read(path, maxBytes);
   }
+  // For a test's own look at a file.
+  std::optional<std::string> Read(const std::string& path) const { return Read(path, kAnySize); }
   bool Write(const std::string& path, std::string_view bytes) override {
     return HasRoom() && DiskFiles::Write(path, bytes);
   }

@@ -160,8 +160,10 @@ engine::App& Phone::App() {
 
 void Phone::RunFrame(double seconds) {
   App();
-  engine::Worker::Finish(engine::Worker::Lane::Disk);
-  engine::Worker::Finish(engine::Worker::Lane::Decode);
+  if (!m_setup.workerRunsFree) {
+    engine::Worker::Finish(engine::Worker::Lane::Disk);
+    engine::Worker::Finish(engine::Worker::Lane::Decode);
+  }
   m_hardware->clock.now += seconds;
   m_app->Step(m_draws ? engine::App::Draw::Yes : engine::App::Draw::No);
 }

@@ -27,6 +27,8 @@ struct PhoneSetup {
   // Really draws, for pictures and measurements. Otherwise frames are laid out and touched, but not painted.
   bool render = false;
   bool online = true;
+  // Worker jobs end when they end, as on a device, for timing frames; otherwise each frame waits for them.
+  bool workerRunsFree = false;
   // As --server. Without one, no request finds a host unless the test scripts it through Http().
   std::string serverUrl;
   std::string startLink;
@@ -54,7 +56,7 @@ class Phone {
   explicit Phone(PhoneSetup setup = {});
   ~Phone();
 
-  // Time. Worker jobs always end before the next frame.
+  // Time. Worker jobs end before the next frame, unless the setup says otherwise.
   void Step(double seconds = kFrame);
   void Wait(double seconds);
   void WaitUntil(const std::function<bool()>& condition, double timeout = kPatience);

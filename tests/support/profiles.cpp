@@ -6,6 +6,7 @@
 #include "engine/data/date_time.h"
 #include "engine/data/json.h"
 #include "engine/data/prefs.h"
+#include "engine/ports/file_system.h"
 
 namespace test {
 
@@ -64,7 +65,8 @@ PhoneSetup Profile::Veteran(const Edit& edit, PhoneSetup setup) {
 }
 
 std::optional<UserDataModel> StoredProfile() {
-  const auto text = engine::SaveFile::Load(GameDataFilePath::USER_DATA, ZBGameConfig::SaveSetting());
+  const auto text =
+      engine::SaveFile::Load(GameDataFilePath::USER_DATA, ZBGameConfig::SaveSetting(), engine::FileSystem::kAnySize);
   return text ? engine::FromJson<UserDataModel>(*text) : std::nullopt;
 }
 

@@ -65,6 +65,12 @@ void TestServer::Start() {
   m_options.port = m_server->Port();
 }
 
+void TestServer::GiveCountry(const std::string& address, const std::string& country) {
+  m_options.countryByAddress[address] = country;
+  Stop();
+  Start();
+}
+
 void TestServer::SetTime(std::chrono::system_clock::time_point now) {
   m_clockOffset = now - std::chrono::system_clock::now();
 }

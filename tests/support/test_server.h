@@ -31,6 +31,9 @@ class TestServer {
   // Writes a file that is then served as /storage/`name`. Only for `Storage::Empty`.
   void Put(const std::string& name, std::string_view bytes);
 
+  // From now on /json.gp tells a caller at `address` that it is in `country`. Restarts the server.
+  void GiveCountry(const std::string& address, const std::string& country);
+
   void Stop();
   // Starts again after `Stop`, on the same port and data.
   void Start();

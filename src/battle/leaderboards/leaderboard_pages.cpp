@@ -6,6 +6,7 @@
 #include "core/config/list_extension.h"
 #include "core/config/zb_game_config.h"
 #include "core/profile/profile_manager.h"
+#include "core/storage/file_limits.h"
 #include "engine/data/json.h"
 #include "engine/data/log.h"
 #include "engine/data/save_file.h"
@@ -63,7 +64,8 @@ BoardSet::Pages BoardSet::LoadCachedData() const {
   for (std::size_t i = 0; i < boards.size(); ++i) {
     const std::string& file = boards[i].cacheFile;
     std::string error;
-    const std::optional<std::string> text = SaveFile::Load(file, ZBGameConfig::SaveSetting(), error);
+    const std::optional<std::string> text =
+        SaveFile::Load(file, ZBGameConfig::SaveSetting(), file_limits::kCache, error);
     if (text) pages[i] = engine::FromJson<LeaderboardData>(*text);
     if (!text && !isAllOrNothing) engine::Log::Info("Get data cached failed: " + error);
   }

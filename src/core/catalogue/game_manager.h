@@ -37,7 +37,8 @@ class GameManager : public SingletonMono<GameManager> {
   void LoadLocalizeSupport();
 
   void LoadGameDataVersion();
-  void LoadListSongServers();
+  // A cached catalogue is read and parsed on the worker; `then` runs once the catalogue is in force.
+  void LoadListSongServers(std::function<void()> then = {});
   void DownloadGameDataVersion();
   // True, after starting the download, when the server has a newer catalogue.
   bool CheckVersionToDownloadFile(const GameConfigVersion& newConfigVersion);
@@ -141,7 +142,9 @@ class GameManager : public SingletonMono<GameManager> {
  private:
   void LoadBuiltInListSong(const std::string& name);
   void OnVersionDownloaded(const engine::HttpResponse& response);
-  MusicDataStatus AdoptDownloadedListSong(const std::string& fileName, const engine::HttpResponse& response);
+  void AdoptDownloadedListSong(const std::string& fileName, const engine::HttpResponse& response);
+  void SaveDownloadedListSong(const std::string& fileName, std::shared_ptr<const std::string> body, std::string sealed,
+                              int attemptsLeft);
   void Fetch(const std::string& fileName, std::function<void(const engine::HttpResponse&)> done);
   engine::Routine IELoadOnlineMainGame();
 

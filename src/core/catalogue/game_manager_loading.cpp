@@ -6,7 +6,9 @@
 #include "core/config/game_data_file_path.h"
 #include "core/config/list_extension.h"
 #include "core/config/zb_game_config.h"
+#include "core/storage/file_limits.h"
 #include "core/storage/storage_manager.h"
+#include "engine/async/worker.h"
 #include "engine/data/text.h"
 #include "engine/device.h"
 #include "engine/net/http.h"
@@ -27,8 +29,8 @@ const std::string& Prefix() { return ZBGameConfig::Instance().GameSettings.Prefi
 
 std::string VersionName() { return Prefix() + "_" + GameDataFilePath::GAME_CONFIG_VERSION_PATH; }
 
-std::string ReadCache(const std::string& name) {
-  return SaveFile::Load(name, ZBGameConfig::SaveSetting()).value_or("");
+std::string ReadCache(const std::string& name, std::size_t maxBytes = file_limits::kCache) {
+  return SaveFile::Load(name, ZBGameConfig::SaveSetting(), maxBytes).value_or("");
 }
 
 bool WriteCache(const std::string& name, std::string_view text) {
@@ -50,8 +52,8 @@ void GameManager::InitializeBasic() {
 
 void GameManager::InitializePiano() {
   LoadGameDataVersion();
-  LoadListSongServers();
-  DownloadGameDataVersion();
+  // The version check compares with the catalogue in force, so it waits for the load.
+  LoadListSongServers(engine::Bind(*this, &GameManager::DownloadGameDataVersion));
 }
 
 void GameManager::InitializeGameMusic() {
@@ -101,13 +103,29 @@ void GameManager::LoadGameDataVersion() {
   m_isNewerConfigInAPK = !cached || cached->Version <= builtIn.Version;
 }
 
-void GameManager::LoadListSongServers() {
+void GameManager::LoadListSongServers(std::function<void()> then) {
   LoadListSongStatus = Loading;
   const std::string name = GetFileNameChangeByConfig(GameDataFilePath::LIST_SONG_SERVERS_PATH);
-  auto cached = m_isNewerConfigInAPK ? std::nullopt : ListSongServersConfig::Parse(ReadCache(name + ".json"));
-  if (!cached || cached->ListSong.empty()) return LoadBuiltInListSong(name);
-  LoadListSongStatus = Success;
-  m_listSong = std::move(*cached);
+  const std::string cacheFile = name + ".json";
+  if (m_isNewerConfigInAPK || !SaveFile::Exists(cacheFile)) {
+    LoadBuiltInListSong(name);
+    if (then) then();
+    return;
+  }
+  // A large catalogue takes longer than a frame to read, so no frame waits for it.
+  auto job = [sealer = SaveFile::SealerFor(ZBGameConfig::SaveSetting()), path = engine::Files::FullPath(cacheFile)] {
+    return ListSongServersConfig::Parse(sealer.Load(path, file_limits::kDownload).value_or(""));
+  };
+  auto adopt = [this, name, then = std::move(then)](std::optional<ListSongServersConfig> cached) {
+    if (!cached || cached->ListSong.empty()) {
+      LoadBuiltInListSong(name);
+    } else {
+      LoadListSongStatus = Success;
+      m_listSong = std::move(*cached);
+    }
+    if (then) then();
+  };
+  engine::Worker::Run(engine::Worker::Lane::Decode, *this, std::move(job), std::move(adopt));
 }
 
 void GameManager::LoadBuiltInListSong(const std::string& name) {
@@ -155,20 +173,64 @@ bool GameManager::CheckVersionToDownloadFile(const GameConfigVersion& newConfigV
 
 void GameManager::DownloadSongServers() {
   const std::string fileName = GetFileNameChangeByConfig(GameDataFilePath::LIST_SONG_SERVERS_PATH) + ".json";
-  Fetch(fileName, [this, fileName](const engine::HttpResponse& response) {
-    DownloadSongStatus = AdoptDownloadedListSong(fileName, response);
-    ProcessGameStatusAfterLoadData(true);
-  });
+  Fetch(fileName,
+        [this, fileName](const engine::HttpResponse& response) { AdoptDownloadedListSong(fileName, response); });
 }
 
-MusicDataStatus GameManager::AdoptDownloadedListSong(const std::string& fileName,
-                                                     const engine::HttpResponse& response) {
-  auto catalogue = response.IsSuccess() ? ListSongServersConfig::Parse(response.body) : std::nullopt;
-  if (!catalogue || catalogue->ListSong.empty()) return Error;
-  if (catalogue->MinVersionSupport > ZBGameConfig::Instance().APKVersionConfig) return Error;
-  m_listSong = std::move(*catalogue);
-  // A failed write leaves the old cache whole, so it is simply tried once more.
-  return WriteCache(fileName, response.body) || WriteCache(fileName, response.body) ? Success : Error;
+namespace {
+
+struct DownloadedListSong {
+  std::optional<ListSongServersConfig> catalogue;
+  std::string sealed;  // the body for the cache, when the catalogue is taken
+};
+
+}  // namespace
+
+void GameManager::AdoptDownloadedListSong(const std::string& fileName, const engine::HttpResponse& response) {
+  if (!response.IsSuccess()) {
+    DownloadSongStatus = Error;
+    return ProcessGameStatusAfterLoadData(true);
+  }
+  // Parsing and sealing a large catalogue take longer than a frame, so both run on the worker.
+  auto body = std::make_shared<const std::string>(response.body);
+  auto job = [body, sealer = SaveFile::SealerFor(ZBGameConfig::SaveSetting()),
+              newestData = ZBGameConfig::Instance().APKVersionConfig] {
+    DownloadedListSong downloaded{ListSongServersConfig::Parse(*body)};
+    auto& catalogue = downloaded.catalogue;
+    if (!catalogue || catalogue->ListSong.empty() || catalogue->MinVersionSupport > newestData) catalogue.reset();
+    if (catalogue) downloaded.sealed = sealer.Seal(*body).value_or("");
+    return downloaded;
+  };
+  auto adopt = [this, fileName, body](DownloadedListSong downloaded) {
+    if (!downloaded.catalogue) {
+      DownloadSongStatus = Error;
+      return ProcessGameStatusAfterLoadData(true);
+    }
+    m_listSong = std::move(*downloaded.catalogue);
+    SaveDownloadedListSong(fileName, body, std::move(downloaded.sealed), 2);
+  };
+  engine::Worker::Run(engine::Worker::Lane::Decode, *this, std::move(job), std::move(adopt));
+}
+
+// The status, and so readiness, wait for the cache to be written. A failed write leaves the old cache whole, so it is
+// simply tried once more, sealed afresh.
+void GameManager::SaveDownloadedListSong(const std::string& fileName, std::shared_ptr<const std::string> body,
+                                         std::string sealed, int attemptsLeft) {
+  const auto written = [this, fileName, body, attemptsLeft](bool succeeded) {
+    if (succeeded || attemptsLeft <= 1) {
+      DownloadSongStatus = succeeded ? Success : Error;
+      return ProcessGameStatusAfterLoadData(true);
+    }
+    auto reseal = [body, sealer = SaveFile::SealerFor(ZBGameConfig::SaveSetting())] {
+      return sealer.Seal(*body).value_or("");
+    };
+    engine::Worker::Run(engine::Worker::Lane::Decode, *this, std::move(reseal),
+                        [this, fileName, body, attemptsLeft](std::string again) {
+                          SaveDownloadedListSong(fileName, body, std::move(again), attemptsLeft - 1);
+                        });
+  };
+  if (sealed.empty()) return written(false);
+  engine::Files::WriteInBackground(fileName, std::move(sealed), engine::Bind(*this, written));
 }
 
 void GameManager::ProcessGameStatusAfterLoadData(bool needDownloadFile) {

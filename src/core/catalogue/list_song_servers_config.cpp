@@ -18,7 +18,19 @@ std::vector<int> ListSongServersConfig::DefaultPrices() {
 }
 
 std::optional<ListSongServersConfig> ListSongServersConfig::Parse(std::string_view text) {
-  auto catalogue = engine::FromJson<ListSongServersConfig>(text);
+  // Each song is made as soon as it is read, so that a large catalogue is never held whole as JSON values too.
+  SongList songs;
+  const auto take = [&songs](std::size_t index, engine::Json&& item) {
+    if (index == 0) songs.clear();
+    if (item.IsNull()) return true;
+    auto song = engine::FromJsonValue<SongDataModel>(item);
+    if (song) songs.push_back(std::make_shared<const SongDataModel>(std::move(*song)));
+    return song.has_value();
+  };
+  const std::optional<engine::Json> json = engine::Json::Parse(text, "ListSong", take);
+  if (!json) return std::nullopt;
+  auto catalogue = engine::FromJsonValue<ListSongServersConfig>(*json);
+  if (catalogue && (*json)["ListSong"].IsArray()) catalogue->ListSong = std::move(songs);
   if (catalogue) std::erase(catalogue->ListSong, nullptr);
   return catalogue;
 }

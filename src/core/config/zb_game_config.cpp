@@ -2,6 +2,7 @@
 
 #include "core/config/game_data_file_path.h"
 #include "core/config/zb_log.h"
+#include "core/storage/file_limits.h"
 #include "engine/device.h"
 
 namespace sonarra {
@@ -46,7 +47,7 @@ void ZBGameConfig::SetupDebugMode() {
 
 void ZBGameConfig::LoadCachedDebug() {
   if (!IsDebugMode) return;
-  const auto text = SaveFile::Load(GameDataFilePath::DEBUG_DATA, SaveSetting());
+  const auto text = SaveFile::Load(GameDataFilePath::DEBUG_DATA, SaveSetting(), file_limits::kCache);
   const auto stored = engine::FromJson<ZBDebugDataModel>(text.value_or(""));
   DebugConfig = stored.value_or(ZBDebugDataModel{});
   if (!stored) SaveFile::Save(GameDataFilePath::DEBUG_DATA, engine::ToJson(DebugConfig), SaveSetting());

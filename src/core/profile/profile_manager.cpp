@@ -6,6 +6,7 @@
 #include "core/config/game_data_file_path.h"
 #include "core/config/zb_game_config.h"
 #include "core/events/event_dispatcher.h"
+#include "core/storage/file_limits.h"
 #include "engine/async/future.h"
 #include "engine/frame_time.h"
 
@@ -35,7 +36,7 @@ void ProfileManager::Initialize() {
 }
 
 void ProfileManager::LoadUserData() {
-  const std::string text = SaveFile::Load(kFile, ZBGameConfig::SaveSetting()).value_or("");
+  const std::string text = SaveFile::Load(kFile, ZBGameConfig::SaveSetting(), file_limits::kProfile).value_or("");
   if (auto stored = engine::FromJson<UserDataModel>(text)) {
     UserData = std::move(*stored);
     return;

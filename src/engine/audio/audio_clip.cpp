@@ -3,9 +3,13 @@
 #include "engine/app.h"
 #include "engine/async/worker.h"
 #include "engine/ports/file_system.h"
+#include "engine/ports/http_client.h"
 
 namespace engine {
 namespace {
+
+// More than a download may bring, so that only a damaged file is refused.
+constexpr std::size_t kMaxOggBytes = 2 * kMaxDownloadBytes;
 
 AudioClipResult FromBytes(const Ports& ports, const std::string& name, std::string_view ogg) {
   AudioClipPtr clip = ports.audio->Decode(name, ogg);
@@ -14,7 +18,7 @@ AudioClipResult FromBytes(const Ports& ports, const std::string& name, std::stri
 }
 
 AudioClipResult FromFile(const Ports& ports, const std::string& file) {
-  const std::optional<std::string> ogg = ports.files->Read(file);
+  const std::optional<std::string> ogg = ports.files->Read(file, kMaxOggBytes);
   if (!ogg) return {nullptr, file + " can't be read"};
   return FromBytes(ports, file, *ogg);
 }

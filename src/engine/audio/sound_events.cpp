@@ -1,5 +1,6 @@
 #include "engine/audio/sound_events.h"
 
+#include <algorithm>
 #include <list>
 #include <map>
 
@@ -42,10 +43,12 @@ class SoundBank : public Service, public Object {
     return found == m_sounds.end() ? nullptr : &found->second;
   }
 
-  void PlayOneShot(std::string_view path) { m_oneShots.emplace_back(std::string(path)).Start(); }
-
-  void Poll() override {
-    m_oneShots.remove_if([](const SoundInstance& shot) { return !shot.IsPlaying(); });
+  // A voice that has finished plays the next sound, so that after the first few nothing new is made for one.
+  void PlayOneShot(std::string_view path) {
+    const auto idle = std::ranges::find_if(m_oneShots, [](const SoundInstance& shot) { return !shot.IsPlaying(); });
+    SoundInstance& shot = idle != m_oneShots.end() ? *idle : m_oneShots.emplace_back();
+    shot.ReuseFor(path);
+    shot.Start();
   }
 
  private:
@@ -64,6 +67,11 @@ void SoundEvents::PlayOneShot(std::string_view path) { Bank().PlayOneShot(path);
 void SoundInstance::SetEvent(std::string path) {
   Stop();
   m_path = std::move(path);
+}
+
+void SoundInstance::ReuseFor(std::string_view path) {
+  Stop();
+  m_path.assign(path);
 }
 
 void SoundInstance::Start() {

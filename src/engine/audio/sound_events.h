@@ -23,6 +23,8 @@ class SoundInstance : public Object {
   explicit SoundInstance(std::string path = {}) : m_path(std::move(path)) {}
 
   void SetEvent(std::string path);
+  // The same, into the room that the last path left, so that an instance kept for reuse makes nothing new.
+  void ReuseFor(std::string_view path);
   const std::string& Event() const { return m_path; }
 
   // From the beginning, also when it is playing.

@@ -1,5 +1,7 @@
 #include "engine/data/files.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <future>
 #include <map>
@@ -15,6 +17,12 @@ namespace {
 
 using WriteMethod = bool (FileSystem::*)(const std::string&, std::string_view);
 
+// Every failed write leaves the same line, whether it ran in the background or not.
+bool Reported(std::string_view name, bool written) {
+  if (!written) Log::Error(fmt::format("Could not write the file {}", name));
+  return written;
+}
+
 FileSystem& Disk() { return *App::Current().GetPorts().files; }
 
 class BackgroundWrites : public Service {
@@ -28,7 +36,7 @@ class BackgroundWrites : public Service {
     Worker::Run(
         Worker::Lane::Disk, [job] { (*job)(); },
         [written, name = std::string(name), done = std::move(done)] {
-          if (!written.get()) Log::Error("Could not write the file " + name);
+          Reported(name, written.get());
           if (done) done(written.get());
         });
   }
@@ -67,9 +75,9 @@ bool Files::Exists(std::string_view name) {
   return path && Disk().Exists(*path);
 }
 
-std::optional<std::string> Files::Read(std::string_view name) {
+std::optional<std::string> Files::Read(std::string_view name, std::size_t maxBytes) {
   const std::optional<std::string> path = SettledPath(name);
-  return path ? Disk().Read(*path) : std::nullopt;
+  return path ? Disk().Read(*path, maxBytes) : std::nullopt;
 }
 
 std::vector<std::string> Files::List(std::string_view folder) {
@@ -80,7 +88,7 @@ std::vector<std::string> Files::List(std::string_view folder) {
 
 bool Files::Write(std::string_view name, std::string_view bytes) {
   const std::optional<std::string> path = SettledPath(name);
-  return path && Disk().Write(*path, bytes);
+  return Reported(name, path && Disk().Write(*path, bytes));
 }
 
 void Files::WriteInBackground(std::string_view name, std::string bytes, Done done) {
@@ -89,7 +97,7 @@ void Files::WriteInBackground(std::string_view name, std::string bytes, Done don
 
 bool Files::Append(std::string_view name, std::string_view bytes) {
   const std::optional<std::string> path = SettledPath(name);
-  return path && Disk().Append(*path, bytes);
+  return Reported(name, path && Disk().Append(*path, bytes));
 }
 
 void Files::AppendInBackground(std::string_view name, std::string bytes, Done done) {

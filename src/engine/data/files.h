@@ -22,7 +22,8 @@ class Files {
   static std::string FullPath(std::string_view name);
 
   static bool Exists(std::string_view name);
-  static std::optional<std::string> Read(std::string_view name);
+  // Nothing for a file larger than `maxBytes`: one that large is damaged, and is not read.
+  static std::optional<std::string> Read(std::string_view name, std::size_t maxBytes);
   static std::vector<std::string> List(std::string_view folder);
 
   // All or nothing: after a failure or a crash the file is as it was. Missing folders are created.

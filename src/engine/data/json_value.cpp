@@ -47,6 +47,9 @@ void DumpReal(double value, std::string& out) {
 // Receives the parser's events; the method names are the parser's.
 class Json::Builder {
  public:
+  Builder() = default;
+  Builder(std::string_view streamedKey, const ItemSink* take) : m_streamedKey(streamedKey), m_take(take) {}
+
   Json Take() { return std::move(m_root); }
 
   bool null() { return Add({}); }
@@ -58,11 +61,19 @@ class Json::Builder {
   bool number_float(double value, const std::string&) { return Add(value); }
   bool string(std::string& value) { return Add(std::move(value)); }
   bool binary(nlohmann::json::binary_t&) { return false; }
-  bool start_object(std::size_t) { return Open(Object()); }
-  bool start_array(std::size_t) { return Open(Array()); }
+  bool start_object(std::size_t) {
+    m_isKeyStreamed = false;
+    return Open(Object());
+  }
+  bool start_array(std::size_t) {
+    // A repeated key starts again from 0, as the last of them counts.
+    if (std::exchange(m_isKeyStreamed, false)) m_isStreaming = true, m_streamedCount = 0;
+    return Open(Array());
+  }
   bool end_object() { return Close(); }
   bool end_array() { return Close(); }
   bool key(std::string& name) {
+    m_isKeyStreamed = m_take && m_open.size() == 1 && name == m_streamedKey;
     // Not searching for a repeated key keeps parsing linear; Find() lets the last one win.
     m_open.back().m_members.push_back({std::move(name), {}});
     return true;
@@ -71,6 +82,8 @@ class Json::Builder {
 
  private:
   bool Add(Json value) {
+    m_isKeyStreamed = false;
+    if (m_isStreaming && m_open.size() == kStreamedDepth) return (*m_take)(m_streamedCount++, std::move(value));
     if (m_open.empty()) {
       m_root = std::move(value);
     } else if (m_open.back().IsArray()) {
@@ -87,13 +100,22 @@ class Json::Builder {
   }
 
   bool Close() {
+    if (m_isStreaming && m_open.size() == kStreamedDepth) m_isStreaming = false;
     Json container = std::move(m_open.back());
     m_open.pop_back();
     return Add(std::move(container));
   }
 
+  // The root object, then the streamed array.
+  static constexpr std::size_t kStreamedDepth = 2;
+
   Json m_root;
   std::vector<Json> m_open;
+  std::string_view m_streamedKey;
+  const ItemSink* m_take = nullptr;
+  bool m_isKeyStreamed = false;
+  bool m_isStreaming = false;
+  std::size_t m_streamedCount = 0;
 };
 
 Json::Json() = default;
@@ -126,6 +148,12 @@ Json Json::Object() {
 
 std::optional<Json> Json::Parse(std::string_view text) {
   Builder builder;
+  if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
+  return builder.Take();
+}
+
+std::optional<Json> Json::Parse(std::string_view text, std::string_view key, const ItemSink& take) {
+  Builder builder(key, &take);
   if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
   return builder.Take();
 }

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ class Json {
   static Json Object();
   // Nothing when the text is malformed or nested deeper than kMaxDepth.
   static std::optional<Json> Parse(std::string_view text);
+  // The same, but each item of the array under the top-level key `key` goes to `take` as soon as it is read, with its
+  // place, and the result holds that array empty; `take` may return false to fail the parse. A long list is then never
+  // held twice, as values and as what is made of them.
+  using ItemSink = std::function<bool(std::size_t index, Json&& item)>;
+  static std::optional<Json> Parse(std::string_view text, std::string_view key, const ItemSink& take);
   // One line. Invalid UTF-8 becomes U+FFFD, and a number that is not finite becomes null.
   std::string Dump() const;
 

@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFileName = "prefs";
+// Far beyond the few hundred settings and counters that a game keeps.
+constexpr std::size_t kMaxBytes = 4 << 20;
 // Changes are gathered for so many seconds, so that a value set in every frame costs one write a second.
 constexpr double kWriteDelay = 1;
 
@@ -22,7 +24,8 @@ class PrefStore : public Service, public Object {
 
   PrefStore() {
     if (!SaveFile::Exists(kFileName)) return;
-    if (std::optional<Values> stored = FromJson<Values>(SaveFile::Load(kFileName, m_settings).value_or(""))) {
+    if (std::optional<Values> stored =
+            FromJson<Values>(SaveFile::Load(kFileName, m_settings, kMaxBytes).value_or(""))) {
       m_values = std::move(*stored);
     } else {
       Log::Error("The key-value store is damaged and starts empty");
@@ -57,7 +60,8 @@ class PrefStore : public Service, public Object {
   void OnPause(bool /*paused*/) override { Flush(); }
   void OnQuit() override {
     if (!m_changed && m_unconfirmed == 0) return;
-    if (!SaveFile::Save(kFileName, ToJson(m_values), m_settings)) Log::Error("Could not write the key-value store");
+    // A failure is logged with the file's name, like every other failed write.
+    SaveFile::Save(kFileName, ToJson(m_values), m_settings);
   }
 
  private:

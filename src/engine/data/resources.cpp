@@ -24,9 +24,14 @@ std::string TextPath(std::string_view path) { return FirstExisting(path, {".json
 
 }  // namespace
 
-std::optional<std::string> Resources::LoadText(std::string_view path) { return Disk().Read(TextPath(path)); }
+// What the app carries is whole by construction, so it is read at any size.
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  return Disk().Read(TextPath(path), FileSystem::kAnySize);
+}
 
-std::optional<std::string> Resources::LoadBytes(std::string_view path) { return Disk().Read(BytesPath(path)); }
+std::optional<std::string> Resources::LoadBytes(std::string_view path) {
+  return Disk().Read(BytesPath(path), FileSystem::kAnySize);
+}
 
 bool Resources::Exists(std::string_view path) { return !TextPath(path).empty() || !BytesPath(path).empty(); }
 

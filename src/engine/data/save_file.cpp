@@ -6,6 +6,7 @@
 #include "engine/async/worker.h"
 #include "engine/data/resources.h"
 #include "engine/ports/crypto.h"
+#include "engine/ports/file_system.h"
 
 namespace engine {
 namespace {
@@ -36,43 +37,73 @@ Keys& GetKeys() { return App::Current().Get<Keys>(); }
 
 std::string Label(const SaveSettings& settings) { return settings.Key + '\0'; }
 
-std::optional<std::string> Pack(std::string_view text, const SaveSettings& settings) {
-  std::optional<std::string> bytes = GetCrypto().Seal(GetKeys().For(settings.Password), Label(settings).append(text));
-  if (bytes) bytes->insert(0, kMagic);
-  return bytes;
+// The most a file holding `textBytes` of text can take, sealing included.
+std::size_t SealedSize(std::size_t textBytes, const SaveSettings& settings) {
+  constexpr std::size_t kSealBytes = 64;  // more than any cipher's nonce and tag
+  const std::size_t extra = kMagic.size() + Label(settings).size() + kSealBytes;
+  return textBytes > FileSystem::kAnySize - extra ? FileSystem::kAnySize : textBytes + extra;
 }
 
-// Gives the reason for nothing, when asked for one.
+std::optional<std::string> Pack(std::string_view text, const SaveSettings& settings) {
+  return SaveFile::SealerFor(settings).Seal(text);
+}
+
 std::optional<std::string> Unpack(const std::optional<std::string>& bytes, const SaveSettings& settings,
                                   std::string* error = nullptr) {
-  const auto fail = [error](std::string_view why) -> std::optional<std::string> {
-    if (error) *error = why;
-    return std::nullopt;
-  };
-  if (!bytes) return fail("can't be read");
-  if (!bytes->starts_with(kMagic)) return fail("is not a save file");
-  const std::string_view sealed = std::string_view(*bytes).substr(kMagic.size());
-  const std::optional<std::string> plain = GetCrypto().Open(GetKeys().For(settings.Password), sealed);
-  if (!plain) return fail("is damaged, or sealed with another password");
-  const std::string label = Label(settings);
-  if (!plain->starts_with(label)) return fail("holds no text under the key " + settings.Key);
-  return plain->substr(label.size());
+  return SaveFile::SealerFor(settings).Open(bytes, error);
 }
 
 }  // namespace
 
-SaveSettings SaveSettings::Default() { return {.Password = GetKeys().stored.Password}; }
-
-std::optional<std::string> SaveFile::Load(std::string_view name, const SaveSettings& settings) {
-  return Unpack(Files::Read(name), settings);
+SaveFile::Sealer SaveFile::SealerFor(const SaveSettings& settings) {
+  Sealer sealer;
+  sealer.m_crypto = &GetCrypto();
+  sealer.m_files = App::Current().GetPorts().files;
+  sealer.m_key = GetKeys().For(settings.Password);
+  sealer.m_label = Label(settings);
+  sealer.m_extraBytes = SealedSize(0, settings);
+  return sealer;
 }
 
-std::optional<std::string> SaveFile::Load(std::string_view name, const SaveSettings& settings, std::string& error) {
+std::optional<std::string> SaveFile::Sealer::Seal(std::string_view text) const {
+  std::optional<std::string> bytes = m_crypto->Seal(m_key, std::string(m_label).append(text));
+  if (bytes) bytes->insert(0, kMagic);
+  return bytes;
+}
+
+std::optional<std::string> SaveFile::Sealer::Open(const std::optional<std::string>& bytes, std::string* error) const {
+  const auto fail = [error](std::string_view why) -> std::optional<std::string> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  if (!bytes) return fail("can't be read, or is too large");
+  if (!bytes->starts_with(kMagic)) return fail("is not a save file");
+  std::optional<std::string> plain = m_crypto->Open(m_key, std::string_view(*bytes).substr(kMagic.size()));
+  if (!plain) return fail("is damaged, or sealed with another password");
+  if (!plain->starts_with(m_label)) return fail("holds no text under the key " + m_label.substr(0, m_label.size() - 1));
+  plain->erase(0, m_label.size());
+  return plain;
+}
+
+std::optional<std::string> SaveFile::Sealer::Load(const std::string& path, std::size_t maxBytes) const {
+  const std::size_t limit =
+      maxBytes > FileSystem::kAnySize - m_extraBytes ? FileSystem::kAnySize : maxBytes + m_extraBytes;
+  return Open(m_files->Read(path, limit));
+}
+
+SaveSettings SaveSettings::Default() { return {.Password = GetKeys().stored.Password}; }
+
+std::optional<std::string> SaveFile::Load(std::string_view name, const SaveSettings& settings, std::size_t maxBytes) {
+  return Unpack(Files::Read(name, SealedSize(maxBytes, settings)), settings);
+}
+
+std::optional<std::string> SaveFile::Load(std::string_view name, const SaveSettings& settings, std::size_t maxBytes,
+                                          std::string& error) {
   if (!Files::Exists(name)) {
     error = std::string(name) + " is missing";
     return std::nullopt;
   }
-  std::optional<std::string> text = Unpack(Files::Read(name), settings, &error);
+  std::optional<std::string> text = Unpack(Files::Read(name, SealedSize(maxBytes, settings)), settings, &error);
   if (!text) error = std::string(name) + " " + error;
   return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,8 @@ namespace engine {
 // The device's storage. Paths are whole paths, and any thread may call.
 class FileSystem {
  public:
+  static constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
   virtual ~FileSystem() = default;
 
   // The folder that is private to this copy of the game, and the read-only one that the app carries.
@@ -18,7 +22,8 @@ class FileSystem {
 
   // Whether there is a file; a folder doesn't count.
   virtual bool Exists(const std::string& path) const = 0;
-  virtual std::optional<std::string> Read(const std::string& path) const = 0;
+  // Nothing for a file larger than `maxBytes`, which is not read at all.
+  virtual std::optional<std::string> Read(const std::string& path, std::size_t maxBytes) const = 0;
   // The files in a folder and below it, relative to it and sorted.
   virtual std::vector<std::string> List(const std::string& folder) const = 0;
 

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// What a download may bring unless its request says otherwise.
+inline constexpr std::int64_t kMaxDownloadBytes = 32 << 20;
+
 struct HttpRequest {
   enum class Method { Get, Post };
 
@@ -19,7 +22,7 @@ struct HttpRequest {
   double connectTimeout = 10;
   double stallTimeout = 20;
   double totalTimeout = 0;
-  std::int64_t maxBytes = 32 << 20;
+  std::int64_t maxBytes = kMaxDownloadBytes;
 };
 
 enum class HttpOutcome {

@@ -2,6 +2,7 @@
 #include "core/config/list_extension.h"
 #include "core/config/zb_game_config.h"
 #include "core/events/event_dispatcher.h"
+#include "core/storage/file_limits.h"
 #include "core/storage/storage_manager.h"
 #include "engine/data/log.h"
 #include "gameplay/level/song_music_data_model.h"
@@ -28,8 +29,8 @@ std::string ReadBuiltInLevel(const SongDataModel& song) {
 }
 
 std::string ReadCachedLevel(const std::string& file) {
-  auto text = SaveFile::Load(file, ZBGameConfig::SaveSetting());
-  return text ? *text : Files::Read(file).value_or("");
+  auto text = SaveFile::Load(file, ZBGameConfig::SaveSetting(), file_limits::kDownload);
+  return text ? *text : Files::Read(file, file_limits::kDownload).value_or("");
 }
 
 }  // namespace

@@ -24,7 +24,11 @@ class EventFile {
     std::string line = Json::Object().Set("time", time).Set(kind, name).Set("values", std::move(values)).Dump() + '\n';
     engine::FileSystem* files = engine::App::Current().GetPorts().files;
     engine::Worker::Run(engine::Worker::Lane::Disk, [files, path = m_path, size = m_size, line = std::move(line)] {
-      if (!*size) *size = files->Read(path).value_or("").size();
+      if (!*size) {
+        const std::optional<std::string> held = files->Read(path, kMaxFileBytes);
+        // One too large to read counts as full, so that it is set aside.
+        *size = held ? held->size() : files->Exists(path) ? kMaxFileBytes : 0;
+      }
       if (**size + line.size() > kMaxFileBytes && files->Rename(path, path + ".old")) *size = 0;
       if (**size + line.size() <= kMaxFileBytes && files->Append(path, line)) **size += line.size();
     });
