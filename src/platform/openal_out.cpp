@@ -105,10 +105,18 @@ class AlClip : public engine::AudioClip {
   std::vector<ALuint> m_buffers;
 };
 
+}  // namespace
+
+class AlVoice;
+
+struct VoicePool {
+  std::vector<std::unique_ptr<AlVoice>> voices;
+};
+
 class AlVoice : public engine::AudioVoice {
  public:
-  AlVoice(std::shared_ptr<AlMixer> mixer, ALuint source, engine::AudioClipPtr clip)
-      : m_mixer(std::move(mixer)), m_source(source), m_clip(std::move(clip)) {
+  AlVoice(std::shared_ptr<AlMixer> mixer, ALuint source, VoicePool& idle)
+      : m_mixer(std::move(mixer)), m_source(source), m_idle(idle) {
     m_mixer->sources.insert(m_source);
   }
 
@@ -118,7 +126,8 @@ class AlVoice : public engine::AudioVoice {
     m_mixer->sources.erase(m_source);
   }
 
-  void Start(std::int64_t sample) {
+  void Start(engine::AudioClipPtr clip, std::int64_t sample) {
+    m_clip = std::move(clip);
     const Using scope(*m_mixer);
     static_cast<const AlClip&>(*m_clip).QueueOn(m_source);
     alSourcei(m_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
@@ -140,20 +149,35 @@ class AlVoice : public engine::AudioVoice {
     return Query(m_source, AL_SOURCE_STATE) == AL_STOPPED ? m_clip->Samples() : offset;
   }
 
+ protected:
+  // The source is kept, silent and empty, so that its clip can go.
+  void Recycle() override {
+    {
+      const Using scope(*m_mixer);
+      alSourceStop(m_source);
+      alSourcei(m_source, AL_BUFFER, 0);
+    }
+    m_clip.reset();
+    m_idle.voices.emplace_back(this);
+  }
+
  private:
   std::shared_ptr<AlMixer> m_mixer;
   ALuint m_source;
+  VoicePool& m_idle;
   engine::AudioClipPtr m_clip;
 };
 
-}  // namespace
-
-OpenAlOut::OpenAlOut(Output output) {
+OpenAlOut::OpenAlOut(Output output) : m_idleVoices(std::make_unique<VoicePool>()) {
   if (output == Output::SoundCard) m_mixer = OpenSoundCard();
   m_silent = !m_mixer;
   if (m_silent) m_mixer = OpenLoopback();
   if (!m_mixer) throw StartupError("OpenAL could not start");
 }
+
+OpenAlOut::OpenAlOut(OpenAlOut&&) noexcept = default;
+OpenAlOut& OpenAlOut::operator=(OpenAlOut&&) noexcept = default;
+OpenAlOut::~OpenAlOut() = default;
 
 engine::AudioClipPtr OpenAlOut::Decode(std::string name, std::string_view ogg) {
   OggReader reader(ogg);
@@ -177,18 +201,24 @@ engine::AudioClipPtr OpenAlOut::Decode(std::string name, std::string_view ogg) {
   return std::make_shared<AlClip>(m_mixer, std::move(name), reader.SampleRate(), samples, std::move(buffers));
 }
 
-std::unique_ptr<engine::AudioVoice> OpenAlOut::Play(engine::AudioClipPtr clip, std::int64_t startSample,
-                                                    const engine::VoiceSettings& settings) {
-  ALuint source = 0;
-  {
-    const Using scope(*m_mixer);
-    alGenSources(1, &source);
+engine::VoicePtr OpenAlOut::Play(engine::AudioClipPtr clip, std::int64_t startSample,
+                                 const engine::VoiceSettings& settings) {
+  std::unique_ptr<AlVoice> voice;
+  if (!m_idleVoices->voices.empty()) {
+    voice = std::move(m_idleVoices->voices.back());
+    m_idleVoices->voices.pop_back();
+  } else {
+    ALuint source = 0;
+    {
+      const Using scope(*m_mixer);
+      alGenSources(1, &source);
+    }
+    if (source == 0) return nullptr;
+    voice = std::make_unique<AlVoice>(m_mixer, source, *m_idleVoices);
   }
-  if (source == 0) return nullptr;
-  auto voice = std::make_unique<AlVoice>(m_mixer, source, std::move(clip));
   voice->Apply(settings);
-  voice->Start(startSample);
-  return voice;
+  voice->Start(std::move(clip), startSample);
+  return engine::VoicePtr(voice.release());
 }
 
 void OpenAlOut::SetPaused(bool paused) {

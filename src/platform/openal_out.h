@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/ports/audio_out.h"
@@ -7,6 +8,7 @@
 namespace platform {
 
 struct AlMixer;
+struct VoicePool;
 
 // Each one has a device and a context of its own, so that several can live in one process.
 class OpenAlOut : public engine::AudioOut {
@@ -17,10 +19,13 @@ class OpenAlOut : public engine::AudioOut {
   static constexpr int kMixRate = 44100;
 
   explicit OpenAlOut(Output output);
+  OpenAlOut(OpenAlOut&&) noexcept;
+  OpenAlOut& operator=(OpenAlOut&&) noexcept;
+  ~OpenAlOut() override;
 
   engine::AudioClipPtr Decode(std::string name, std::string_view ogg) override;
-  std::unique_ptr<engine::AudioVoice> Play(engine::AudioClipPtr clip, std::int64_t startSample,
-                                           const engine::VoiceSettings& settings) override;
+  engine::VoicePtr Play(engine::AudioClipPtr clip, std::int64_t startSample,
+                        const engine::VoiceSettings& settings) override;
   void SetPaused(bool paused) override;
   void Advance(double seconds) override;
 
@@ -32,6 +37,8 @@ class OpenAlOut : public engine::AudioOut {
   bool m_silent = false;
   double m_samplesOwed = 0;
   std::vector<std::int16_t> m_mix;
+  // Finished voices with their sources, for the next sounds. They go before the mixer.
+  std::unique_ptr<VoicePool> m_idleVoices;
 };
 
 }  // namespace platform

@@ -397,9 +397,9 @@ TEST(Themes, SpecialTilesCycleTheBackgroundsAndTheirSoundFollowsTheOneBefore) {
   }
   EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 0, 1}));
 
-  std::vector<std::string> sounds;
+  std::vector<std::string_view> sounds;
   std::ranges::copy_if(run.phone.Audio().played, std::back_inserter(sounds),
-                       [](const std::string& name) { return name.find("mood_change") != std::string::npos; });
+                       [](std::string_view name) { return name.find("mood_change") != std::string::npos; });
   using testing::EndsWith;
   EXPECT_THAT(sounds, testing::ElementsAre(EndsWith("change_0.ogg"), EndsWith("change_1.ogg"), EndsWith("change_2.ogg"),
                                            EndsWith("change_0.ogg")));

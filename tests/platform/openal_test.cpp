@@ -71,6 +71,23 @@ TEST(OpenAl, APauseHoldsOnlyTheVoicesThatThisOutputHadThen) {
   EXPECT_GT(Mix(out, 0.2), kAudible);
 }
 
+// Voices are kept for reuse, which must bring nothing of the last sound along.
+TEST(OpenAl, AVoiceLetGoFallsSilentAndComesBackWithTheNextClipAlone) {
+  OpenAlOut out(OpenAlOut::Output::Silent);
+  const engine::AudioClipPtr song = out.Decode("song", MakeOgg(44100, 1, 14));
+  const engine::AudioClipPtr click = out.Decode("click", MakeOgg(22050, 2, 0));
+  auto voice = out.Play(song, 14 * 44100, {.loop = true});
+  EXPECT_GT(Mix(out, 0.2), kAudible);
+  voice.reset();
+  EXPECT_LT(Mix(out, 0.2), kAudible);
+  EXPECT_EQ(song.use_count(), 1) << "a kept voice holds on to its clip";
+
+  voice = out.Play(click, 0, {});
+  EXPECT_GT(Mix(out, 0.2), kAudible);
+  EXPECT_LT(Mix(out, 1), kAudible);
+  EXPECT_EQ(voice->Position(), click->Samples());
+}
+
 TEST(OpenAl, RefusesWhatIsNotMonoOrStereoVorbis) {
   OpenAlOut out(OpenAlOut::Output::Silent);
   for (const std::string& bytes :

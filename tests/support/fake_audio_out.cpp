@@ -13,17 +13,25 @@ struct Clip : engine::AudioClip {
       : AudioClip(std::move(name), ogg.SampleRate(), ogg.Samples()) {}
 };
 
-bool Holds(const std::string& name, std::string_view part) { return name.find(part) != name.npos; }
+// Far more sounds than a test plays, so that recording them needs no room while a game is measured.
+constexpr std::size_t kRecordRoom = 1 << 14;
+
+bool Holds(std::string_view name, std::string_view part) { return name.find(part) != name.npos; }
 
 }  // namespace
 
 class FakeAudioOut::Voice : public engine::AudioVoice {
  public:
-  Voice(FakeAudioOut& out, engine::AudioClipPtr clip, std::int64_t start, const engine::VoiceSettings& settings)
-      : clip(std::move(clip)), m_out(out), m_position(start), m_settings(settings) {
+  explicit Voice(FakeAudioOut& out) : m_out(out) {}
+  ~Voice() override = default;
+
+  void Start(engine::AudioClipPtr played, std::int64_t start, const engine::VoiceSettings& settings) {
+    clip = std::move(played);
+    m_position = static_cast<double>(start);
+    m_settings = settings;
+    held = false;
     m_out.m_voices.push_back(this);
   }
-  ~Voice() override { std::erase(m_out.m_voices, this); }
 
   void Apply(const engine::VoiceSettings& settings) override { m_settings = settings; }
   std::int64_t Position() const override { return std::min<std::int64_t>(m_position, clip->Samples()); }
@@ -33,24 +41,47 @@ class FakeAudioOut::Voice : public engine::AudioVoice {
     if (m_settings.loop) m_position = std::fmod(m_position, clip->Samples());
   }
 
-  const engine::AudioClipPtr clip;
+  engine::AudioClipPtr clip;
   bool held = false;
+
+ protected:
+  void Recycle() override {
+    std::erase(m_out.m_voices, this);
+    clip.reset();
+    m_out.m_idleVoices.emplace_back(this);
+  }
 
  private:
   FakeAudioOut& m_out;
-  double m_position;
+  double m_position = 0;
   engine::VoiceSettings m_settings;
 };
+
+FakeAudioOut::FakeAudioOut() {
+  played.reserve(kRecordRoom);
+  m_playedClips.reserve(kRecordRoom);
+}
+
+FakeAudioOut::~FakeAudioOut() = default;
 
 engine::AudioClipPtr FakeAudioOut::Decode(std::string name, std::string_view ogg) {
   const platform::OggReader reader(ogg);
   return reader.IsPlayable() ? std::make_shared<Clip>(std::move(name), reader) : nullptr;
 }
 
-std::unique_ptr<engine::AudioVoice> FakeAudioOut::Play(engine::AudioClipPtr clip, std::int64_t startSample,
-                                                       const engine::VoiceSettings& settings) {
+engine::VoicePtr FakeAudioOut::Play(engine::AudioClipPtr clip, std::int64_t startSample,
+                                    const engine::VoiceSettings& settings) {
+  m_playedClips.push_back(clip);
   played.push_back(clip->Name());
-  return std::make_unique<Voice>(*this, std::move(clip), startSample, settings);
+  std::unique_ptr<Voice> voice;
+  if (m_idleVoices.empty()) {
+    voice = std::make_unique<Voice>(*this);
+  } else {
+    voice = std::move(m_idleVoices.back());
+    m_idleVoices.pop_back();
+  }
+  voice->Start(std::move(clip), startSample, settings);
+  return engine::VoicePtr(voice.release());
 }
 
 void FakeAudioOut::SetPaused(bool paused) {
@@ -62,7 +93,7 @@ void FakeAudioOut::Advance(double seconds) {
 }
 
 int FakeAudioOut::TimesPlayed(std::string_view partOfName) const {
-  return std::ranges::count_if(played, [&](const std::string& name) { return Holds(name, partOfName); });
+  return std::ranges::count_if(played, [&](std::string_view name) { return Holds(name, partOfName); });
 }
 
 bool FakeAudioOut::IsSounding(std::string_view partOfName) const {

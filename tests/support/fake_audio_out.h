@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,11 @@ namespace test {
 class FakeAudioOut : public engine::AudioOut {
  public:
   engine::AudioClipPtr Decode(std::string name, std::string_view ogg) override;
-  std::unique_ptr<engine::AudioVoice> Play(engine::AudioClipPtr clip, std::int64_t startSample,
-                                           const engine::VoiceSettings& settings) override;
+  FakeAudioOut();
+  ~FakeAudioOut() override;
+
+  engine::VoicePtr Play(engine::AudioClipPtr clip, std::int64_t startSample,
+                        const engine::VoiceSettings& settings) override;
   void SetPaused(bool paused) override;
   void Advance(double seconds) override;
 
@@ -22,13 +26,17 @@ class FakeAudioOut : public engine::AudioOut {
   int TimesPlayed(std::string_view partOfName) const;
   bool IsSounding(std::string_view partOfName) const;
 
-  // The name of each clip that was started, in order.
-  std::vector<std::string> played;
+  // The name of each clip that was started, in order. Like a real output, recording it makes nothing new while a game
+  // is played.
+  std::vector<std::string_view> played;
 
  private:
   class Voice;
 
   std::vector<Voice*> m_voices;
+  std::vector<std::unique_ptr<Voice>> m_idleVoices;
+  // Keeps the names in `played`.
+  std::vector<engine::AudioClipPtr> m_playedClips;
 };
 
 }  // namespace test

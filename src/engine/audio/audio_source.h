@@ -41,7 +41,7 @@ class AudioSource {
   void ApplySettings();
 
   AudioClipPtr m_clip;
-  std::unique_ptr<AudioVoice> m_voice;
+  VoicePtr m_voice;
   // The position while there is no voice.
   std::int64_t m_position = 0;
   VoiceSettings m_settings;

@@ -36,15 +36,25 @@ struct VoiceSettings {
   bool loop = false;
 };
 
-// One playing of a clip. Destroying it stops the sound.
+// One playing of a clip. Letting go of it stops the sound.
 class AudioVoice {
  public:
-  virtual ~AudioVoice() = default;
+  // Hands a voice back to its output, which may keep it for a later Play().
+  struct Release {
+    void operator()(AudioVoice* voice) const { voice->Recycle(); }
+  };
 
   virtual void Apply(const VoiceSettings& settings) = 0;
   // The sample now playing, or the clip's number of samples once it has run out.
   virtual std::int64_t Position() const = 0;
+
+ protected:
+  virtual ~AudioVoice() = default;
+  // Sounds play in every frame, so an output keeps its voices rather than making one for each.
+  virtual void Recycle() { delete this; }
 };
+
+using VoicePtr = std::unique_ptr<AudioVoice, AudioVoice::Release>;
 
 // The loudspeaker. It outlives its clips and voices.
 class AudioOut {
@@ -54,8 +64,7 @@ class AudioOut {
   // Null unless the bytes are Ogg Vorbis in mono or stereo. The only call that any thread may make.
   virtual AudioClipPtr Decode(std::string name, std::string_view ogg) = 0;
   // Null when no voice is free. `startSample` lies inside the clip.
-  virtual std::unique_ptr<AudioVoice> Play(AudioClipPtr clip, std::int64_t startSample,
-                                           const VoiceSettings& settings) = 0;
+  virtual VoicePtr Play(AudioClipPtr clip, std::int64_t startSample, const VoiceSettings& settings) = 0;
   // Holds the voices that exist now, or lets them go on. A voice started meanwhile plays.
   virtual void SetPaused(bool paused) = 0;
   // Called each frame with the time that passed, for an output that has no clock of its own.
