@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "engine/async/worker.h"
@@ -103,6 +105,21 @@ TEST_F(Storage, PrefsAreWrittenBehindOnRequestAndOnPause) {
   Prefs::SetInt("paused", 1);
   phone.Pause();
   EXPECT_NE(StoredPrefs().find("paused"), std::string::npos);
+}
+
+// The worker turns the store into text while the game goes on changing it.
+TEST_F(Storage, PrefsChangedWhileTheyAreBeingWrittenAreAllOnDiskAfterAQuit) {
+  for (int i = 0; i < 300; ++i) {
+    Prefs::SetInt("count", i);
+    Prefs::SetString(fmt::format("key{}", i), "value");
+    if (i % 7 == 0) Prefs::Save();
+    if (i % 50 == 0) phone.Step();
+  }
+  Prefs::DeleteKey("key3");
+  phone.Restart();
+  EXPECT_EQ(Prefs::GetInt("count"), 299);
+  EXPECT_EQ(Prefs::GetString("key299"), "value");
+  EXPECT_FALSE(Prefs::HasKey("key3"));
 }
 
 TEST_F(Storage, AFailedWriteOfPrefsIsTriedAgainAndADamagedStoreStartsEmpty) {

@@ -9,6 +9,8 @@ namespace engine {
 
 class Worker::Thread {
  public:
+  static constexpr std::size_t kSpareJobs = 64;
+
   struct Job {
     std::function<void()> run;
     std::function<void()> done;
@@ -25,7 +27,12 @@ class Worker::Thread {
 
   void Push(Job job) {
     const std::lock_guard lock(m_mutex);
-    m_waiting.push_back(std::move(job));
+    if (m_spare.empty()) {
+      m_waiting.push_back(std::move(job));
+    } else {
+      m_spare.front() = std::move(job);
+      m_waiting.splice(m_waiting.end(), m_spare, m_spare.begin());
+    }
     m_changed.notify_all();
   }
 
@@ -38,6 +45,13 @@ class Worker::Thread {
   std::list<Job> TakeFinished() {
     const std::lock_guard lock(m_mutex);
     return std::exchange(m_finished, {});
+  }
+
+  // Jobs are queued in every frame, so their places are kept for the next ones.
+  void GiveBack(std::list<Job> finished) {
+    for (Job& job : finished) job = {};
+    const std::lock_guard lock(m_mutex);
+    while (!finished.empty() && m_spare.size() < kSpareJobs) m_spare.splice(m_spare.end(), finished, finished.begin());
   }
 
  private:
@@ -63,6 +77,7 @@ class Worker::Thread {
   std::condition_variable m_changed;
   std::list<Job> m_waiting;  // the running job stays at the front
   std::list<Job> m_finished;
+  std::list<Job> m_spare;
   bool m_stopping = false;
   std::thread m_thread{[this] { Loop(); }};
 };
@@ -79,9 +94,11 @@ void Worker::Finish(Lane lane) { App::Current().Get<Worker>().ThreadOf(lane).Fin
 
 void Worker::Poll() {
   for (Thread* thread : {m_disk.get(), m_decode.get()}) {
-    for (const Thread::Job& job : thread->TakeFinished()) {
+    std::list<Thread::Job> finished = thread->TakeFinished();
+    for (const Thread::Job& job : finished) {
       if (job.done) App::Current().Protect(job.done);
     }
+    thread->GiveBack(std::move(finished));
   }
 }
 

@@ -1,12 +1,19 @@
 #include "engine/data/prefs.h"
 
+#include <fmt/format.h>
+
+#include <atomic>
 #include <map>
+#include <mutex>
+#include <shared_mutex>
 
 #include "engine/app.h"
+#include "engine/async/worker.h"
 #include "engine/data/json.h"
 #include "engine/data/log.h"
 #include "engine/data/save_file.h"
 #include "engine/frame_time.h"
+#include "engine/ports/file_system.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -18,17 +25,20 @@ constexpr std::size_t kMaxBytes = 4 << 20;
 // Changes are gathered for so many seconds, so that a value set in every frame costs one write a second.
 constexpr double kWriteDelay = 1;
 
+// The map is changed only on the main thread, under the lock, and turned into text and sealed by the worker, so that a
+// frame pays for neither.
 class PrefStore : public Service, public Object {
  public:
   using Values = std::map<std::string, Json, std::less<>>;
 
   PrefStore() {
-    if (!SaveFile::Exists(kFileName)) return;
-    if (std::optional<Values> stored =
-            FromJson<Values>(SaveFile::Load(kFileName, m_settings, kMaxBytes).value_or(""))) {
-      m_values = std::move(*stored);
-    } else {
-      Log::Error("The key-value store is damaged and starts empty");
+    if (SaveFile::Exists(kFileName)) {
+      if (std::optional<Values> stored =
+              FromJson<Values>(SaveFile::Load(kFileName, m_settings, kMaxBytes).value_or(""))) {
+        m_values = std::move(*stored);
+      } else {
+        Log::Error("The key-value store is damaged and starts empty");
+      }
     }
   }
 
@@ -39,29 +49,56 @@ class PrefStore : public Service, public Object {
   }
 
   void Set(std::string_view key, Json value) {
-    if (Get(key) != value) Edit().insert_or_assign(std::string(key), std::move(value));
+    const auto found = m_values.find(key);
+    if (found != m_values.end() && found->second == value) return;
+    m_changed = true;
+    const std::unique_lock writing(m_valuesLock);
+    if (found != m_values.end()) {
+      found->second = std::move(value);
+    } else {
+      m_values.emplace(std::string(key), std::move(value));
+    }
   }
 
-  Values& Edit() {
+  void Erase(std::string_view key) {
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) return;
     m_changed = true;
-    return m_values;
+    const std::unique_lock writing(m_valuesLock);
+    m_values.erase(found);
+  }
+
+  void Clear() {
+    m_changed = true;
+    const std::unique_lock writing(m_valuesLock);
+    m_values.clear();
   }
 
   void Flush() {
     if (!std::exchange(m_changed, false)) return;
     m_waited = 0;
-    ++m_unconfirmed;
-    SaveFile::SaveInBackground(kFileName, ToJson(m_values), m_settings, Bind(*this, &PrefStore::OnWritten));
+    // Holds only the store, so that asking makes nothing new.
+    Worker::Run(Worker::Lane::Disk, [this] {
+      if (!Write()) m_hasFailed = true;
+    });
   }
 
-  void Poll() override { Wait(Time::UnscaledDelta()); }
+  void Poll() override {
+    ReportFailure();
+    Wait(Time::UnscaledDelta());
+  }
   // A paused app may be ended without notice, so nothing is held back.
-  void PollWhilePaused() override { Flush(); }
+  void PollWhilePaused() override {
+    ReportFailure();
+    Flush();
+  }
   void OnPause(bool /*paused*/) override { Flush(); }
   void OnQuit() override {
-    if (!m_changed && m_unconfirmed == 0) return;
+    Worker::Finish(Worker::Lane::Disk);
+    ReportFailure();
     // A failure is logged with the file's name, like every other failed write.
-    SaveFile::Save(kFileName, ToJson(m_values), m_settings);
+    if (m_changed) SaveFile::Save(kFileName, ToJson(m_values), m_settings);
+    m_changed = false;
   }
 
  private:
@@ -69,17 +106,33 @@ class PrefStore : public Service, public Object {
     if (m_changed && (m_waited += seconds) >= kWriteDelay) Flush();
   }
 
-  void OnWritten(bool succeeded) {
-    --m_unconfirmed;
-    if (!succeeded) m_changed = true;
+  // A failed write is tried again with the next change, or at quit.
+  void ReportFailure() {
+    if (!m_hasFailed.exchange(false)) return;
+    Log::Error(fmt::format("Could not write the file {}", kFileName));
+    m_changed = true;
+  }
+
+  bool Write() const {
+    std::string text;
+    {
+      const std::shared_lock reading(m_valuesLock);
+      text = ToJson(m_values);
+    }
+    const std::optional<std::string> bytes = m_sealer.Seal(text);
+    return bytes && !m_path.empty() && m_disk.Write(m_path, *bytes);
   }
 
   const SaveSettings m_settings = SaveSettings::Default();
+  const SaveFile::Sealer m_sealer = SaveFile::SealerFor(m_settings);
+  FileSystem& m_disk = *App::Current().GetPorts().files;
+  const std::string m_path = Files::FullPath(kFileName);
   const Json m_missing;
   Values m_values;
+  mutable std::shared_mutex m_valuesLock;
   bool m_changed = false;
   double m_waited = 0;
-  int m_unconfirmed = 0;
+  std::atomic<bool> m_hasFailed = false;
 };
 
 PrefStore& Store() { return App::Current().Get<PrefStore>(); }
@@ -108,11 +161,9 @@ void Prefs::SetString(std::string_view key, std::string_view value) { Store().Se
 
 bool Prefs::HasKey(std::string_view key) { return !Store().Get(key).IsNull(); }
 
-void Prefs::DeleteKey(std::string_view key) {
-  if (HasKey(key)) Store().Edit().erase(std::string(key));
-}
+void Prefs::DeleteKey(std::string_view key) { Store().Erase(key); }
 
-void Prefs::DeleteAll() { Store().Edit().clear(); }
+void Prefs::DeleteAll() { Store().Clear(); }
 
 void Prefs::Save() { Store().Flush(); }
 
