@@ -2,15 +2,22 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <thread>
 
+#include "ads/analytics/tracking_event_name.h"
 #include "ads/analytics/tracking_manager.h"
 #include "ads/manager/ads_manager.h"
 #include "ads/manager/ui_banner_auto_resize.h"
 #include "core/config/scene_id.h"
 #include "engine/data/files.h"
+#include "engine/data/prefs.h"
 #include "engine/frame_time.h"
+#include "engine/ports/display.h"
 #include "engine/ports/file_system.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "gameplay/run/sonarra_game_play.h"
+#include "services/ads/house_ad_screens.h"
 #include "services/analytics/local_analytics.h"
 #include "support/battle.h"
 #include "support/bot.h"
@@ -111,6 +118,70 @@ TEST(HouseAds, AnInterstitialClosesAfterTwoSecondsAndIsNotTakenForAReturnToTheAp
   phone.Wait(1);
   EXPECT_FALSE(phone.Shows("HouseAd"));
   EXPECT_EQ(LoggedEvents(phone, "ads_appopen_closed").size(), 1u);
+}
+
+// Stands between the game and its display, and notes the pictures read on the thread that runs the frames.
+class PictureReads : public engine::Display {
+ public:
+  void Wrap(engine::Display*& port) { m_inner = std::exchange(port, this); }
+
+  engine::Vec2i Size() const override { return m_inner->Size(); }
+  engine::Pixels DecodeImage(const std::string& file) const override {
+    if (std::this_thread::get_id() == m_frames) onFrameThread.push_back(file);
+    return m_inner->DecodeImage(file);
+  }
+  bool SavePng(const engine::Pixels& pixels, const std::string& file) const override {
+    return m_inner->SavePng(pixels, file);
+  }
+  engine::TextureId CreateTexture(const engine::Pixels& pixels) override { return m_inner->CreateTexture(pixels); }
+  void UpdateTexture(engine::TextureId texture, int x, int y, const engine::Pixels& pixels) override {
+    m_inner->UpdateTexture(texture, x, y, pixels);
+  }
+  void DestroyTexture(engine::TextureId texture) override { m_inner->DestroyTexture(texture); }
+  void Present(const engine::DrawList& list) override { m_inner->Present(list); }
+
+  mutable std::vector<std::string> onFrameThread;
+
+ private:
+  engine::Display* m_inner = nullptr;
+  const std::thread::id m_frames = std::this_thread::get_id();
+};
+
+// An interstitial comes up in the middle of a run, where no frame may wait for a file.
+TEST(HouseAds, AnInterstitialShowsItsPictureWithoutReadingAFileAsItOpens) {
+  PictureReads reads;
+  Phone phone{Profile::Veteran({}, {.editPorts = [&](engine::Ports& ports) { reads.Wrap(ports.display); }})};
+  phone.SetDrawEveryFrame(true);
+  Bot bot{phone};
+  bot.Open(kFreeSong);
+  bot.TapStart();
+  bot.PlayUntil([&] { return !bot.Game()->IsPlayingGame(); });
+  reads.onFrameThread.clear();
+  phone.WaitFor("HouseAd");
+  phone.Wait(0.5);
+  EXPECT_THAT(reads.onFrameThread, testing::IsEmpty());
+  const engine::Node* picture = engine::Scenes::SystemRoot().Find("Picture");
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->IsActive());
+  EXPECT_TRUE(picture->Get<ui::Image>()->GetSprite());
+}
+
+// The next ad is fetched and counted before play goes on, and the count is kept though the game is quit at once.
+TEST(HouseAds, TheNextInterstitialIsReadyBeforeTheRunGoesOnAndItsCountOutlivesAQuit) {
+  Phone phone{Profile::Veteran()};
+  Bot bot{phone};
+  bot.Open(kFreeSong);
+  bot.TapStart();
+  bot.PlayUntil([&] { return !bot.Game()->IsPlayingGame(); });
+  phone.WaitFor("HouseAd");
+  const char* counter = TrackingEventName::ADS_INTERSTITIAL_REQUEST_SUCCESS;
+  const int before = engine::Prefs::GetInt(counter);
+  phone.Wait(house_ads::kSecondsBeforeClose);
+  phone.Tap("CloseAd");
+  EXPECT_TRUE(Ads().IsInterstitialAdsLoaded());
+  EXPECT_EQ(engine::Prefs::GetInt(counter), before + 1);
+  phone.Restart();
+  EXPECT_EQ(engine::Prefs::GetInt(counter), before + 1);
 }
 
 TEST(HouseAds, TheConsentFormIsAskedOnce) {

@@ -122,6 +122,11 @@ void ShowFullScreenAd(const Promotion& promotion, std::function<void()> onReward
   ad.onReward = std::move(onReward);
 }
 
+bool PrepareFullScreenAd(const Promotion& promotion) {
+  const bool hasGround = engine::Sprite::Load("UI/ground").Preload();
+  return promotion.picture.Preload() && hasGround;
+}
+
 void ShowConsentForm(std::function<void(bool agreed)> onAnswer) {
   const Box canvas = Cover("ConsentForm");
   const kit::DialogParts dialog = kit::Dialog(canvas.Child("Form"), "Ads and privacy", {920, 800}, false);

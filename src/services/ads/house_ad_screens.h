@@ -28,6 +28,9 @@ ui::Box CoverCanvas(const char* name);
 // These two cover the app until they are closed. With `onReward` the ad is a rewarded one, and can be left at once.
 void ShowFullScreenAd(const Promotion& promotion, std::function<void()> onReward, std::function<void()> onClose);
 void ShowConsentForm(std::function<void(bool agreed)> onAnswer);
+// Reads the pictures of a full-screen ad in the background, and tells whether they are there. Asked in every frame, it
+// keeps them, so that the ad opens without reading a file.
+bool PrepareFullScreenAd(const Promotion& promotion);
 
 // Hidden at first. Destroying the node removes the ad.
 engine::Node& CreateView(sdk::AdFormat format, const sdk::AdViewPlacement& placement, const Promotion& promotion);

@@ -1,5 +1,6 @@
 #include "services/ads/house_ads.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/data/prefs.h"
@@ -20,6 +21,15 @@ constexpr float kLoadSeconds = 0.3f;
 constexpr char kConsentKey[] = "house_ads_consent";
 constexpr const char* kFormatNames[] = {"INTER", "REWARDED", "APP_OPEN", "BANNER", "MREC"};
 
+// Keeps the pictures of a loaded full-screen ad read, while it waits to be shown.
+struct PictureKeeper : engine::Component {
+  void Update() override {
+    if (promotion) PrepareFullScreenAd(*promotion);
+  }
+
+  std::optional<Promotion> promotion;
+};
+
 float BannerPixels() { return kBannerHeight * engine::Camera::PixelsPerUnit() / engine::kCanvasUnitsPerWorldUnit; }
 
 // One ad unit, of either SDK.
@@ -37,6 +47,7 @@ class Ad : public sdk::SingleAd, public engine::Object {
   float HeightInPixels() const override { return BannerPixels(); }
 
   void Load(const std::map<std::string, std::string>&) override {
+    if (std::exchange(m_isNextFetched, false)) return FinishLoad();
     tween::Sequence(engine::Scenes::SystemRoot())
         .AppendInterval(kLoadSeconds)
         .AppendCallback(engine::Bind(*this, &Ad::FinishLoad));
@@ -47,7 +58,10 @@ class Ad : public sdk::SingleAd, public engine::Object {
     if (!std::exchange(m_isLoaded, false)) return Tell(Kind::DisplayFailed, "AdNotReady");
     std::function<void()> onReward;
     if (m_format == AdFormat::Rewarded) onReward = engine::Bind(*this, [this] { Tell(Kind::RewardReceived); });
-    ShowFullScreenAd(m_promoter(), onReward, engine::Bind(*this, [this] { Tell(Kind::Hidden); }));
+    ShowFullScreenAd(TakePromotion(), onReward, engine::Bind(*this, [this] { Tell(Kind::Hidden); }));
+    // The next one is fetched while this one is on screen, so that its load and its notice don't fall into play. An
+    // app-open ad comes back only with the app, so its next one keeps its time.
+    m_isNextFetched = m_format != AdFormat::AppOpen;
     Tell(Kind::Displayed);
     Tell(Kind::RevenuePaid);
   }
@@ -74,9 +88,22 @@ class Ad : public sdk::SingleAd, public engine::Object {
   void FinishLoad() {
     if (!engine::GetDevice().IsReachable()) return Tell(Kind::LoadFailed, "NoNetwork");
     m_isLoaded = true;
+    if (!IsView()) KeepPromotion();
     RemoveView();
     Tell(Kind::Loaded);
     if (IsView()) SetVisible(m_isWanted);
+  }
+
+  // Chosen as the ad loads, so that its pictures are read before it opens.
+  void KeepPromotion() {
+    if (!m_keeper) m_keeper = &engine::Scenes::SystemRoot().AddChild("HouseAdPictures").Add<PictureKeeper>();
+    m_keeper->promotion = m_promoter();
+    PrepareFullScreenAd(*m_keeper->promotion);
+  }
+
+  Promotion TakePromotion() {
+    if (!m_keeper || !m_keeper->promotion) return m_promoter();
+    return *std::exchange(m_keeper->promotion, std::nullopt);
   }
 
   void RemoveView() {
@@ -98,7 +125,9 @@ class Ad : public sdk::SingleAd, public engine::Object {
   Promoter m_promoter;
   AdListener m_listener;
   engine::Ref<engine::Node> m_view;
+  engine::Ref<PictureKeeper> m_keeper;
   bool m_isLoaded = false;
+  bool m_isNextFetched = false;
   bool m_isWanted = false;
 };
 
