@@ -34,7 +34,7 @@ house_ads::Promotion NextPromotion() {
   }
   SongList songs = game.Music_GetListSongLocked();
   if (songs.empty()) songs = game.Music_GetListSong();
-  if (songs.empty()) return {"Sonarra", "Tap the tiles. Feel the song.", engine::Sprite::Load("UI/logo")};
+  if (songs.empty()) return {"Sonarra", "Tap the tiles. Feel the song.", engine::Sprite::Load("UI/logo"), true};
   const SongRef song = engine::Random::Pick(songs);
   return {song->Name, song->Author, Music_TextureStoreManager::Instance().GetSongCover(song)};
 }

@@ -164,6 +164,7 @@ TEST(HouseAds, AnInterstitialShowsItsPictureWithoutReadingAFileAsItOpens) {
   ASSERT_TRUE(picture);
   EXPECT_TRUE(picture->IsActive());
   EXPECT_TRUE(picture->Get<ui::Image>()->GetSprite());
+  EXPECT_FALSE(phone.Shows("Tap the tiles. Feel the song.")) << "loaded before the catalogue, it advertises no song";
 }
 
 // The next ad is fetched and counted before play goes on, and the count is kept though the game is quit at once.

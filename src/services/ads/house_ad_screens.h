@@ -16,6 +16,8 @@ struct Promotion {
   std::string title;
   std::string subtitle;
   engine::Sprite picture;
+  // Nothing of the game's could be had yet, so the ad holds the game's own name until there is.
+  bool isStandIn = false;
 };
 
 inline constexpr float kSecondsBeforeClose = 2;

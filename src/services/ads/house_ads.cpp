@@ -5,6 +5,7 @@
 
 #include "engine/data/prefs.h"
 #include "engine/device.h"
+#include "engine/frame_time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -18,16 +19,32 @@ using Kind = sdk::AdNotice::Kind;
 using Promoter = std::function<Promotion()>;
 
 constexpr float kLoadSeconds = 0.3f;
+constexpr double kStandInSeconds = 1;
 constexpr char kConsentKey[] = "house_ads_consent";
 constexpr const char* kFormatNames[] = {"INTER", "REWARDED", "APP_OPEN", "BANNER", "MREC"};
 
 // Keeps the pictures of a loaded full-screen ad read, while it waits to be shown.
 struct PictureKeeper : engine::Component {
-  void Update() override {
-    if (promotion) PrepareFullScreenAd(*promotion);
+  explicit PictureKeeper(Promoter promoter) : promoter(std::move(promoter)) {}
+
+  void Keep() {
+    promotion = promoter();
+    m_waited = 0;
+    PrepareFullScreenAd(*promotion);
   }
 
+  void Update() override {
+    if (!promotion) return;
+    // An ad loaded before the catalogue came looks again now and then.
+    if (promotion->isStandIn && (m_waited += engine::Time::UnscaledDelta()) >= kStandInSeconds) return Keep();
+    PrepareFullScreenAd(*promotion);
+  }
+
+  Promoter promoter;
   std::optional<Promotion> promotion;
+
+ private:
+  double m_waited = 0;
 };
 
 float BannerPixels() { return kBannerHeight * engine::Camera::PixelsPerUnit() / engine::kCanvasUnitsPerWorldUnit; }
@@ -96,9 +113,8 @@ class Ad : public sdk::SingleAd, public engine::Object {
 
   // Chosen as the ad loads, so that its pictures are read before it opens.
   void KeepPromotion() {
-    if (!m_keeper) m_keeper = &engine::Scenes::SystemRoot().AddChild("HouseAdPictures").Add<PictureKeeper>();
-    m_keeper->promotion = m_promoter();
-    PrepareFullScreenAd(*m_keeper->promotion);
+    if (!m_keeper) m_keeper = &engine::Scenes::SystemRoot().AddChild("HouseAdPictures").Add<PictureKeeper>(m_promoter);
+    m_keeper->Keep();
   }
 
   Promotion TakePromotion() {
