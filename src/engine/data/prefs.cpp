@@ -77,6 +77,11 @@ class PrefStore : public Service, public Object {
   void Flush() {
     if (!std::exchange(m_changed, false)) return;
     m_waited = 0;
+    // The store may go before the worker once the App quits.
+    if (m_hasQuit) {
+      SaveFile::Save(kFileName, ToJson(m_values), m_settings);
+      return;
+    }
     // Holds only the store, so that asking makes nothing new.
     Worker::Run(Worker::Lane::Disk, [this] {
       if (!Write()) m_hasFailed = true;
@@ -94,6 +99,7 @@ class PrefStore : public Service, public Object {
   }
   void OnPause(bool /*paused*/) override { Flush(); }
   void OnQuit() override {
+    m_hasQuit = true;
     Worker::Finish(Worker::Lane::Disk);
     ReportFailure();
     // A failure is logged with the file's name, like every other failed write.
@@ -131,6 +137,7 @@ class PrefStore : public Service, public Object {
   Values m_values;
   mutable std::shared_mutex m_valuesLock;
   bool m_changed = false;
+  bool m_hasQuit = false;
   double m_waited = 0;
   std::atomic<bool> m_hasFailed = false;
 };
