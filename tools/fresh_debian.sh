@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays a new player's first hour on a bare Debian 12: a minimal root, the project cloned into it, and nothing
+# Tries the README as someone new would, on a bare Debian 12: a minimal root, the project cloned into it, and nothing
 # installed but git, so that ./dev has to install everything else. Run it as root on a Debian machine.
 #
 # Usage: tools/fresh_debian.sh [--keep] [--root DIR] [COMMIT]
@@ -8,8 +8,9 @@
 #   --root DIR  where to make the root (default: build/fresh_debian/root); it must be new or empty
 #   --keep      leave the root in place to look around in (chroot DIR bash); its mounts are still undone
 #
-# It runs ./dev test, ./dev screens, .ci/run and then ./dev play under Xvfb until the home screen shows, and writes
-# their logs, the times and the pictures to build/fresh_debian/. Each step runs even if one before it failed.
+# It runs ./dev test, ./dev screens, .ci/run and then ./dev play under Xvfb until its first screen shows, and writes
+# their logs, the times and the pictures to build/fresh_debian/. Each step runs even if one before it failed. Where
+# this machine has build/screens (made by ./dev screens of the same commit), the pictures are compared with them.
 set -euo pipefail
 
 PROJECT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -28,7 +29,7 @@ while (($#)); do
       shift
       ;;
     -h | --help)
-      sed -n '2,12s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
+      sed -n '2,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
       exit 0
       ;;
     -*)
@@ -159,7 +160,7 @@ took clone "$step" "$COMMIT"
 failed=()
 run_step() { # run_step NAME COMMAND
   local at=$SECONDS
-  say "$1: $2 (log in $OUT/$1.log)"
+  say "$1: ${2%%$'\n'*} (log in $OUT/$1.log)"
   if in_root "cd /root/sonarra && $2" >"$OUT/$1.log" 2>&1; then
     took "$1" "$at" ok
   else
@@ -169,36 +170,59 @@ run_step() { # run_step NAME COMMAND
 }
 
 run_step test './dev test'
-run_step screens './dev screens && rm -rf /tmp/screens && cp -r build/screens /tmp/screens'
+run_step screens './dev screens'
 rm -rf "$OUT/screens"
-[[ ! -d $TARGET/tmp/screens ]] || cp -r "$TARGET/tmp/screens" "$OUT/screens"
+[[ ! -d $TARGET/root/sonarra/build/screens ]] || cp -r "$TARGET/root/sonarra/build/screens" "$OUT/screens"
 # Before the window, so that ./dev check has to install its own X server.
 run_step ci 'CI=true bash .ci/run </dev/null'
-# Once the home screen has shown, the game is closed as a player would close the window.
+# A new player's first screen is the tutorial's first tile; once it has drawn, the game is closed with ^C.
 run_step play "$(
   cat <<'SH'
 install_window=()
 command -v xvfb-run >/dev/null || install_window=(xvfb xauth)
 command -v xdotool >/dev/null || install_window+=(xdotool)
 ((${#install_window[@]} == 0)) || apt-get install -y -qq --no-install-recommends "${install_window[@]}"
-cat >/tmp/home.sh <<'INNER'
+cat >/tmp/window.sh <<'INNER'
 setsid ./dev play --size 540x960 --data-dir /tmp/player &
+game=$!
 for _ in $(seq 600); do
   xdotool search --onlyvisible --name Sonarra >/dev/null && break
   sleep 1
 done
 sleep 15
-kill -0 $! || exit 1
-/usr/bin/python3 -c 'import os, PIL.ImageGrab as g; g.grab(xdisplay=os.environ["DISPLAY"]).save("/tmp/home.png")'
-kill -INT -- -$!
-wait $! || true
-test -s /tmp/home.png
+xdotool search --onlyvisible --name Sonarra >/dev/null && kill -0 $game || exit 1
+/usr/bin/python3 -c 'import os, PIL.ImageGrab as g; g.grab(xdisplay=os.environ["DISPLAY"]).save("/tmp/window.png")'
+kill -INT -- -$game
+for _ in $(seq 30); do
+  kill -0 $game 2>/dev/null || break
+  sleep 1
+done
+kill -KILL -- -$game 2>/dev/null || true
+test -s /tmp/window.png
 INNER
-xvfb-run -a -s '-screen 0 540x960x24' bash /tmp/home.sh
+xvfb-run -a -s '-screen 0 540x960x24' bash /tmp/window.sh
 SH
 )"
-[[ ! -f $TARGET/tmp/home.png ]] || cp "$TARGET/tmp/home.png" "$OUT/home.png"
+[[ ! -f $TARGET/tmp/window.png ]] || cp "$TARGET/tmp/window.png" "$OUT/window.png"
 took total "$started" "${failed[*]:-all passed}"
+
+# The pictures should not depend on what else a machine has installed.
+if [[ -d $PROJECT/build/screens && -d $OUT/screens ]] && /usr/bin/python3 -c 'import PIL' 2>/dev/null; then
+  /usr/bin/python3 - "$OUT/screens" "$PROJECT/build/screens" <<'PY' | tee -a "$TIMES" >&2
+import sys
+from pathlib import Path
+from PIL import Image, ImageChops
+
+made, here = map(Path, sys.argv[1:])
+names = sorted(path.relative_to(made) for path in made.rglob("*.png") if (here / path.relative_to(made)).exists())
+differ = []
+for name in names:
+    with Image.open(made / name) as one, Image.open(here / name) as other:
+        if one.size != other.size or ImageChops.difference(one.convert("RGBA"), other.convert("RGBA")).getbbox():
+            differ.append(str(name))
+print(f"screens: {len(differ)} of {len(names)} pictures differ from build/screens on this machine", *differ[:20])
+PY
+fi
 
 ((${#failed[@]} == 0)) || die "failed: ${failed[*]}"
 say "all passed; the times are in $TIMES"
