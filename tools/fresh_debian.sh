@@ -145,16 +145,18 @@ mount_into /dev/shm -t tmpfs -o mode=1777 shm
 mount_into /etc/resolv.conf --bind -o ro /etc/resolv.conf
 
 in_root() {
-  chroot "$TARGET" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 SONARRA_JOBS="$JOBS" /bin/bash -c "$1"
+  chroot "$TARGET" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 SONARRA_JOBS="$JOBS" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/bash -c "$1"
 }
 
 step=$SECONDS
 in_root 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git' \
   >"$OUT/git.log" 2>&1 || die "could not install git; see $OUT/git.log"
-git clone --quiet --no-hardlinks --no-checkout "$PROJECT" "$TARGET/root/sonarra"
-git -C "$TARGET/root/sonarra" cat-file -e "$COMMIT" 2>/dev/null || git -C "$TARGET/root/sonarra" fetch --quiet origin "$COMMIT"
-in_root "git config --global --add safe.directory /root/sonarra && cd /root/sonarra && git checkout --quiet --detach $COMMIT"
+CLONE=$TARGET/root/sonarra
+git clone --quiet --no-hardlinks --no-checkout "$PROJECT" "$CLONE"
+# A commit on no branch is not cloned with the rest.
+git -C "$CLONE" cat-file -e "$COMMIT" 2>/dev/null || git -C "$CLONE" fetch --quiet origin "$COMMIT"
+in_root "cd /root/sonarra && git checkout --quiet --detach $COMMIT"
 took clone "$step" "$COMMIT"
 
 failed=()
@@ -172,7 +174,7 @@ run_step() { # run_step NAME COMMAND
 run_step test './dev test'
 run_step screens './dev screens'
 rm -rf "$OUT/screens"
-[[ ! -d $TARGET/root/sonarra/build/screens ]] || cp -r "$TARGET/root/sonarra/build/screens" "$OUT/screens"
+[[ ! -d $CLONE/build/screens ]] || cp -r "$CLONE/build/screens" "$OUT/screens"
 # Before the window, so that ./dev check has to install its own X server.
 run_step ci 'CI=true bash .ci/run </dev/null'
 # A new player's first screen is the tutorial's first tile; once it has drawn, the game is closed with ^C.

@@ -96,7 +96,7 @@ class PipelineTest(unittest.TestCase):
             ("art/UI/a.svg", svg(attributes='width="4000" height="9"'), "does not fit"),
             ("art/UI/a.svg", svg('<use href="#nothing"/>'), "id nothing"),
             ("art/UI/a.svg", svg('<image href="sprite:UI/a"/>'), "not another drawing"),
-            ("art/UI/a.svg", svg(f'{square}<image href="elsewhere.png" width="9" height="9"/>'), "load elsewhere.png"),
+            ("art/UI/a.svg", svg(f'{square}<image href="nowhere.png" width="9" height="9"/>'), "left out nowhere.png"),
             ("art/UI/a.svg", svg('<rect x="50" width="9" height="9"/>'), "wholly transparent"),
             ("art/icons.txt", "no_such_icon", "no_such_icon"),
             ("art/emoji.csv", "Path,Emoji,Size\nEmoji/a,word,64", "not one emoji"),
@@ -115,8 +115,9 @@ class PipelineTest(unittest.TestCase):
         sources = {"art/UI/a.svg": svg(), "art/UI/b.svg": svg('<circle r="9"/><image href="sprite:UI/a" width="9"/>')}
         with self.assertRaises(ContentError) as raised:
             self.build(sources)
-        self.assertRegex(str(raised.exception), r"^\S*content/art/UI/b\.svg: rsvg-convert could not load sprite:UI/a and")
-        self.assertNotIn("\n", str(raised.exception))
+        message = str(raised.exception)
+        self.assertRegex(message, r"^\S*content/art/UI/b\.svg: rsvg-convert left out sprite:UI/a: it could not load it")
+        self.assertNotIn("\n", message)
 
     def test_a_crowded_atlas_spills_onto_more_pages_without_overlap(self):
         sizes = [(100 + 37 * n % 500, 80 + 91 * n % 450) for n in range(90)]

@@ -69,7 +69,8 @@ def render_svg(folder, source, markup, size):
     # rsvg-convert draws nothing, and says nothing, for a picture that it cannot load.
     for image in IMAGE.finditer(markup):
         if _rasterize(source, markup[: image.start()] + markup[image.end() :], size) == picture:
-            raise ContentError(source, f"rsvg-convert could not load {_image_name(image[0])} and left it out; are its image loaders installed?")
+            reason = "it could not load it (are its image loaders installed?), or the drawing hides it"
+            raise ContentError(source, f"rsvg-convert left out {_image_name(image[0])}: {reason}")
     (folder / PICTURE_FILE).write_bytes(picture)
     with Image.open(folder / PICTURE_FILE) as result:
         blank = result.convert("RGBA").getextrema()[3][1] == 0
