@@ -49,12 +49,12 @@ die() {
 
 ((EUID == 0)) || die "debootstrap, mount and chroot need root"
 command -v apt-get >/dev/null || die "this needs a Debian host"
+COMMIT=$(git -C "$PROJECT" rev-parse --verify --quiet "$COMMIT^{commit}") || die "there is no such commit"
 TARGET=${TARGET:-$OUT/root}
 mkdir -p "$TARGET" "$OUT"
 TARGET=$(cd "$TARGET" && pwd)
 [[ $TARGET != / ]] || die "the root cannot be /"
 [[ -z $(ls -A "$TARGET") ]] || die "$TARGET is not empty"
-COMMIT=$(git -C "$PROJECT" rev-parse --verify "$COMMIT^{commit}")
 
 MOUNTED=()
 clean_up() {
