@@ -144,8 +144,9 @@ mount_into /dev/shm -t tmpfs -o mode=1777 shm
 : >"$TARGET/etc/resolv.conf"
 mount_into /etc/resolv.conf --bind -o ro /etc/resolv.conf
 
+# Nothing of the host's environment goes in, not even a locale: a bare root has none.
 in_root() {
-  chroot "$TARGET" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 SONARRA_JOBS="$JOBS" \
+  chroot "$TARGET" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" SONARRA_JOBS="$JOBS" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/bash -c "$1"
 }
 
