@@ -1,10 +1,12 @@
 """Runs the art and data steps of the content build on small folders of sources."""
 
 import json
+import os
 import shutil
 import sys
 import tempfile
 import unittest
+import unittest.mock
 from pathlib import Path
 
 from PIL import Image
@@ -86,6 +88,7 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual(index, {"normalPaths": [], "customPaths": [f"{folder}/2_a", f"{folder}/10_b"]})
 
     def test_a_fault_names_its_file_and_reason(self):
+        square = '<rect width="9" height="9"/>'
         faults = [
             ("data/a.json", "{", "line 1"),
             ("art/UI/a.svg", "<svg", "line 1"),
@@ -93,6 +96,8 @@ class PipelineTest(unittest.TestCase):
             ("art/UI/a.svg", svg(attributes='width="4000" height="9"'), "does not fit"),
             ("art/UI/a.svg", svg('<use href="#nothing"/>'), "id nothing"),
             ("art/UI/a.svg", svg('<image href="sprite:UI/a"/>'), "not another drawing"),
+            ("art/UI/a.svg", svg(f'{square}<image href="nowhere.png" width="9" height="9"/>'), "left out nowhere.png"),
+            ("art/UI/a.svg", svg('<rect x="50" width="9" height="9"/>'), "wholly transparent"),
             ("art/icons.txt", "no_such_icon", "no_such_icon"),
             ("art/emoji.csv", "Path,Emoji,Size\nEmoji/a,word,64", "not one emoji"),
             ("art/templates/t/a.svg", svg("$ink"), "has no ink"),
@@ -102,6 +107,17 @@ class PipelineTest(unittest.TestCase):
             shutil.rmtree(self.content, ignore_errors=True)
             with self.subTest(reason), self.assertRaisesRegex(ContentError, f"{name}: .*{reason}"):
                 self.build({name: text, "art/templates/t/palettes.json": '{"A/*": {}}'})
+
+    def test_an_embedded_drawing_that_the_renderer_cannot_load_stops_the_build(self):
+        # With no image loaders, the renderer drops an embedded drawing without a word.
+        (self.root / "loaders.cache").touch()
+        self.enterContext(unittest.mock.patch.dict(os.environ, GDK_PIXBUF_MODULE_FILE=str(self.root / "loaders.cache")))
+        sources = {"art/UI/a.svg": svg(), "art/UI/b.svg": svg('<circle r="9"/><image href="sprite:UI/a" width="9"/>')}
+        with self.assertRaises(ContentError) as raised:
+            self.build(sources)
+        message = str(raised.exception)
+        self.assertRegex(message, r"^\S*content/art/UI/b\.svg: rsvg-convert left out sprite:UI/a: it could not load it")
+        self.assertNotIn("\n", message)
 
     def test_a_crowded_atlas_spills_onto_more_pages_without_overlap(self):
         sizes = [(100 + 37 * n % 500, 80 + 91 * n % 450) for n in range(90)]

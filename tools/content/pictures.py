@@ -17,6 +17,11 @@ from .templates import TEMPLATES, fill_templates
 
 PICTURE_FILE = "picture.png"
 SHAPES = "shapes"
+IMAGE = re.compile(r"<image\b[^>]*?(?:/>|>.*?</image>)", re.S)
+# What a drawing may hold that shows nothing by itself.
+UNDRAWN = {"defs", "clipPath", "mask", "pattern", "symbol", "marker", "linearGradient", "radialGradient", "filter",
+           "style", "title", "desc", "metadata"}
+GRAPHICS = {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text", "image", "use"}
 
 
 @dataclass
@@ -30,21 +35,47 @@ class Picture:
     size: tuple = (0, 0)
 
 
-def _data_link(media_type, data):
-    return f'href="data:{media_type};base64,{base64.b64encode(data).decode()}"'
+def _data_link(link, media_type, data):
+    # The link as written stays beside its data, to be named when the picture does not come out.
+    return f'data-href="{link}" href="data:{media_type};base64,{base64.b64encode(data).decode()}"'
 
 
 def _emoji_link(source, emoji):
     file = io.BytesIO()
     glyphs.draw_emoji(source, emoji).save(file, "PNG")
-    return _data_link("image/png", file.getvalue())
+    return _data_link(f"emoji:{emoji}", "image/png", file.getvalue())
+
+
+def _rasterize(source, markup, size):
+    command = ["rsvg-convert", "--width", size[0], "--height", size[1]]
+    return run_tool(source, command, markup.encode())
+
+
+def _image_name(element):
+    link = re.search(r'\bdata-href="([^"]*)"', element) or re.search(r'\bhref="([^"]*)"', element)
+    return link[1][:60] if link else "an image without a link"
+
+
+def _draws(element):
+    name = element.tag.rpartition("}")[2]
+    return name not in UNDRAWN and (name in GRAPHICS or any(_draws(child) for child in element))
 
 
 def render_svg(folder, source, markup, size):
+    """Renders the drawing, and stops where the renderer quietly left out a picture or all of it."""
     # rsvg-convert draws colour emoji as black shapes, so they reach it as pictures.
     markup = re.sub(r'href="emoji:([^"]+)"', lambda link: _emoji_link(source, link[1]), markup)
-    command = ["rsvg-convert", "--width", size[0], "--height", size[1], "--output", folder / PICTURE_FILE]
-    run_tool(source, command, markup.encode())
+    picture = _rasterize(source, markup, size)
+    # rsvg-convert draws nothing, and says nothing, for a picture that it cannot load.
+    for image in IMAGE.finditer(markup):
+        if _rasterize(source, markup[: image.start()] + markup[image.end() :], size) == picture:
+            reason = "it could not load it (are its image loaders installed?), or the drawing hides it"
+            raise ContentError(source, f"rsvg-convert left out {_image_name(image[0])}: {reason}")
+    (folder / PICTURE_FILE).write_bytes(picture)
+    with Image.open(folder / PICTURE_FILE) as result:
+        blank = result.convert("RGBA").getextrema()[3][1] == 0
+    if blank and _draws(_parse(source, markup)):
+        raise ContentError(source, "it draws something, yet renders wholly transparent")
 
 
 def render_icon(folder, source, name):
@@ -95,7 +126,8 @@ def _with_sprites(path, drawings, shapes, enclosing=()):
     def embed(link):
         if link[1] not in drawings or link[1] in (*enclosing, path):
             raise ContentError(source, f"{link[1]} is not another drawing")
-        return _data_link("image/svg+xml", _with_sprites(link[1], drawings, shapes, (*enclosing, path)).encode())
+        embedded = _with_sprites(link[1], drawings, shapes, (*enclosing, path))
+        return _data_link(f"sprite:{link[1]}", "image/svg+xml", embedded.encode())
 
     return re.sub(r'href="sprite:([^"]+)"', embed, _with_shapes(source, markup, shapes))
 
