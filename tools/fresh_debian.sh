@@ -8,9 +8,10 @@
 #   --root DIR  where to make the root (default: build/fresh_debian/root); it must be new or empty
 #   --keep      leave the root in place to look around in (chroot DIR bash); its mounts are still undone
 #
-# It runs ./dev test, ./dev screens, .ci/run and then ./dev play under Xvfb until its first screen shows, and writes
-# their logs, the times and the pictures to build/fresh_debian/. Each step runs even if one before it failed. Where
-# this machine has build/screens (made by ./dev screens of the same commit), the pictures are compared with them.
+# It runs ./dev test, ./dev screens, .ci/run and then ./dev play under Xvfb, where a new player plays the tutorial and
+# the song after it and goes home, and writes their logs, the times and the pictures (the home screen as window.png)
+# to build/fresh_debian/. Each step runs even if one before it failed. Where this machine has build/screens (made by
+# ./dev screens of the same commit), the pictures are compared with them.
 set -euo pipefail
 
 PROJECT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -29,7 +30,7 @@ while (($#)); do
       shift
       ;;
     -h | --help)
-      sed -n '2,13s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
+      sed -n '2,14s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
       exit 0
       ;;
     -*)
@@ -178,32 +179,16 @@ rm -rf "$OUT/screens"
 [[ ! -d $CLONE/build/screens ]] || cp -r "$CLONE/build/screens" "$OUT/screens"
 # Before the window, so that ./dev check has to install its own X server.
 run_step ci 'CI=true bash .ci/run </dev/null'
-# A new player's first screen is the tutorial's first tile; once it has drawn, the game is closed with ^C.
+# A new player plays through to the home screen by mouse and keys, waiting on what the window shows.
 run_step play "$(
   cat <<'SH'
 install_window=()
 command -v xvfb-run >/dev/null || install_window=(xvfb xauth)
 command -v xdotool >/dev/null || install_window+=(xdotool)
 ((${#install_window[@]} == 0)) || apt-get install -y -qq --no-install-recommends "${install_window[@]}"
-cat >/tmp/window.sh <<'INNER'
-setsid ./dev play --size 540x960 --data-dir /tmp/player &
-game=$!
-for _ in $(seq 600); do
-  xdotool search --onlyvisible --name Sonarra >/dev/null && break
-  sleep 1
-done
-sleep 15
-xdotool search --onlyvisible --name Sonarra >/dev/null && kill -0 $game || exit 1
-/usr/bin/python3 -c 'import os, PIL.ImageGrab as g; g.grab(xdisplay=os.environ["DISPLAY"]).save("/tmp/window.png")'
-kill -INT -- -$game
-for _ in $(seq 30); do
-  kill -0 $game 2>/dev/null || break
-  sleep 1
-done
-kill -KILL -- -$game 2>/dev/null || true
-test -s /tmp/window.png
-INNER
-xvfb-run -a -s '-screen 0 540x960x24' bash /tmp/window.sh
+rm -rf /tmp/player /tmp/window.png
+xvfb-run -a -s '-screen 0 540x960x24' /usr/bin/python3 -B tests/tools/window_test.py --home /tmp/window.png \
+  ./dev play --size 540x960 --data-dir /tmp/player
 SH
 )"
 [[ ! -f $TARGET/tmp/window.png ]] || cp "$TARGET/tmp/window.png" "$OUT/window.png"

@@ -1,6 +1,10 @@
-"""Plays the start of the tutorial in the real executables, in a real window, with the mouse and with the keys.
+"""Plays the tutorial in the real executables, in a real window, with the mouse and with the keys.
 
 Usage: xvfb-run window_test.py BIN_FOLDER
+       xvfb-run window_test.py --home PICTURE COMMAND...
+
+The first plays the start of the tutorial. The second starts COMMAND, a game with a new data folder at 540x960, plays
+the whole tutorial and the song after it, goes home and saves the home screen as PICTURE.
 """
 
 import contextlib
@@ -21,6 +25,21 @@ START_TILE = (337, 600)
 WAITING_TILE_Y = 630
 SCORE = (200, 90, 340, 170)
 CAPTION = (170, 185, 370, 225)
+# The result screen's home and next-song buttons, and the home screen's tab bar around its raised HOME tab.
+RESULT_HOME, RESULT_NEXT = (70, 510), (270, 510)
+NEXT_BUTTON = [(140, 510), (400, 510), (270, 480)]
+HOME_TAB, TAB_BAR = (270, 870), [(60, 950), (150, 880), (400, 880), (480, 950)]
+
+
+def tile_kind(colour):
+    red, green, blue = colour
+    if blue > 200 and green > 110 and red < 110:
+        return "short"
+    if red > 200 and blue > 150 and green < 130:
+        return "long"
+    if red > 230 and green > 160 and blue < 100:
+        return "star"
+    return None
 
 
 def wait_for(what, probe, seconds=60):
@@ -38,19 +57,22 @@ def xdotool(*arguments):
 
 @contextlib.contextmanager
 def running(*command):
-    process = subprocess.Popen(command, env={**os.environ, "ALSOFT_DRIVERS": "null"})
+    # In a group of its own, so that a script's child (the game under ./dev play) gets the ^C too.
+    process = subprocess.Popen(command, env={**os.environ, "ALSOFT_DRIVERS": "null"}, start_new_session=True)
     try:
         yield
-        process.send_signal(signal.SIGINT)
+        os.killpg(process.pid, signal.SIGINT)
         if process.wait(30) != 0:
             sys.exit(f"{command[0]} ended with {process.returncode}")
     finally:
-        process.kill()
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(process.pid, signal.SIGKILL)
 
 
 class Window:
-    def __init__(self):
-        self.id = wait_for("the window", lambda: xdotool("search", "--onlyvisible", "--name", "Sonarra")).split()[0]
+    def __init__(self, seconds=60):
+        self.id = wait_for("the window", lambda: xdotool("search", "--onlyvisible", "--name", "Sonarra"),
+                           seconds).split()[0]
         xdotool("windowmove", self.id, 0, 0, "windowfocus", self.id)
 
     def picture(self):
@@ -59,29 +81,56 @@ class Window:
     def click(self, x, y):
         xdotool("mousemove", x, y, "click", 1)
 
-    def shows_tip(self):
-        picture = self.picture()
+    def shows_tip(self, picture=None):
+        picture = picture or self.picture()
         colours = [picture.getpixel(point) for point in TIP_CARD]
-        return len(set(colours)) == 1 and self.column_of_tile(picture) is not None
+        return len(set(colours)) == 1 and self.tile_at_line(picture) is not None
 
     @staticmethod
-    def column_of_tile(picture):
+    def tile_at_line(picture):
+        """The column and kind of the tile that waits at the line, or None."""
         for column in range(4):
-            red, green, blue = picture.getpixel((column * WIDTH // 4 + 20, WAITING_TILE_Y))
-            if blue > 200 and green > 110 and red < 110:
-                return column
+            if kind := tile_kind(picture.getpixel((column * WIDTH // 4 + 20, WAITING_TILE_Y))):
+                return column, kind
         return None
+
+    @classmethod
+    def column_of_tile(cls, picture):
+        tile = cls.tile_at_line(picture)
+        return tile and tile[0]
 
     def wait_for_missed_tile(self):
         """The tutorial stops at a missed tile, so nothing here depends on this machine's speed."""
         last = None
         while True:
             wait_for("the tip", self.shows_tip)
-            column = self.column_of_tile(self.picture())
+            tile = self.tile_at_line(self.picture())
             time.sleep(0.7)
-            if column == last and self.shows_tip():
-                return column
-            last = column
+            if tile == last and self.shows_tip():
+                return tile
+            last = tile
+
+    def press(self, column, kind):
+        key = KEYS[column]
+        if kind != "long":
+            xdotool("key", key)
+            return
+        # A long tile is held until nothing bright is left of it at the line.
+        xdotool("keydown", key)
+        try:
+            point = (column * WIDTH // 4 + 20, WAITING_TILE_Y)
+            wait_for("the end of a long tile", lambda: max(self.picture().getpixel(point)) < 200, 20)
+        finally:
+            xdotool("keyup", key)
+
+    def shows_result(self):
+        colours = [self.picture().getpixel(point) for point in NEXT_BUTTON]
+        return all(green > 200 and blue > 150 and red < 130 for red, green, blue in colours)
+
+    def shows_home(self):
+        picture = self.picture()
+        bar = [picture.getpixel(point) for point in TAB_BAR]
+        return min(picture.getpixel(HOME_TAB)) > 220 and all(max(colour) < 70 for colour in bar)
 
     def shows_perfect(self):
         return sum(r > 230 and 160 < g < 220 and b < 100 for r, g, b in self.picture().crop(CAPTION).getdata()) > 300
@@ -96,15 +145,38 @@ def play():
     window.click(*START_TILE)
     wait_for("the first tile", lambda: window.column_of_tile(window.picture()) == 0)
 
-    xdotool("key", KEYS[window.wait_for_missed_tile()])
+    xdotool("key", KEYS[window.wait_for_missed_tile()[0]])
     wait_for("a perfect by key", window.shows_perfect)
 
-    column = window.wait_for_missed_tile()
+    column, _ = window.wait_for_missed_tile()
     before = window.score()
     window.click((2 * column + 1) * WIDTH // 8, 700)
     window.wait_for_missed_tile()
     if len(window.score() ^ before) < 200:
         sys.exit("The click did not score")
+
+
+def play_to_home(picture):
+    window = Window(seconds=1800)  # ./dev play may have to build the game first
+    wait_for("the start tile", window.shows_tip)
+    window.click(*START_TILE)
+    # The tutorial song cannot be lost: every tile waits at the line until it is pressed.
+    while True:
+        wait_for("the tip or the result", lambda: window.shows_result() or window.shows_tip(), 120)
+        if window.shows_result():
+            break
+        window.press(*window.wait_for_missed_tile())
+    # After the tutorial the result offers only the next song; losing that at once leads to the full result.
+    time.sleep(1)
+    window.click(*RESULT_NEXT)
+    wait_for("the next song's start tile", lambda: window.column_of_tile(window.picture()) == 2, 60)
+    time.sleep(1)
+    window.click(*START_TILE)
+    wait_for("the result of the next song", window.shows_result, 120)
+    time.sleep(1)
+    window.click(*RESULT_HOME)
+    wait_for("the home screen", window.shows_home, 60)
+    window.picture().save(picture)
 
 
 def main(folder):
@@ -120,4 +192,9 @@ def main(folder):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if sys.argv[1] == "--home":
+        with running(*sys.argv[3:]):
+            play_to_home(sys.argv[2])
+        print(f"The tutorial was played through to the home screen, saved as {sys.argv[2]}.")
+    else:
+        main(sys.argv[1])
