@@ -25,8 +25,10 @@ START_TILE = (337, 600)
 WAITING_TILE_Y = 630
 SCORE = (200, 90, 340, 170)
 CAPTION = (170, 185, 370, 225)
-# The result screen's home and next-song buttons, and the home screen's tab bar around its raised HOME tab.
+# The result screen's round home and replay buttons and its next-song button, and the home screen's tab bar around its
+# raised HOME tab.
 RESULT_HOME, RESULT_NEXT = (70, 510), (270, 510)
+HOME_ROOF, ROUND_BUTTONS = (70, 500), [(45, 510), (95, 510), (445, 510)]
 NEXT_BUTTON = [(140, 510), (400, 510), (270, 480)]
 HOME_TAB, TAB_BAR = (270, 870), [(60, 950), (150, 880), (400, 880), (480, 950)]
 
@@ -42,13 +44,20 @@ def tile_kind(colour):
     return None
 
 
-def wait_for(what, probe, seconds=60):
+def wait_until(probe, seconds):
     deadline = time.monotonic() + seconds
     while not (result := probe()):
         if time.monotonic() > deadline:
-            sys.exit(f"Waited in vain for {what}")
+            raise TimeoutError
         time.sleep(0.03)
     return result
+
+
+def wait_for(what, probe, seconds=60):
+    try:
+        return wait_until(probe, seconds)
+    except TimeoutError:
+        sys.exit(f"Waited in vain for {what}")
 
 
 def xdotool(*arguments):
@@ -123,9 +132,25 @@ class Window:
         finally:
             xdotool("keyup", key)
 
-    def shows_result(self):
+    def shows_next_song(self):
         colours = [self.picture().getpixel(point) for point in NEXT_BUTTON]
         return all(green > 200 and blue > 150 and red < 130 for red, green, blue in colours)
+
+    def shows_result_home(self):
+        picture = self.picture()
+        round_buttons = [picture.getpixel(point) for point in ROUND_BUTTONS]
+        return min(picture.getpixel(HOME_ROOF)) > 220 and all(
+            abs(red - 58) + abs(green - 47) + abs(blue - 122) < 40 for red, green, blue in round_buttons)
+
+    def tap_away(self, what, point, shows, seconds=60):
+        """Taps until the screen has gone: a screen that has just appeared may not take taps yet."""
+        deadline = time.monotonic() + seconds
+        while shows():
+            if time.monotonic() > deadline:
+                sys.exit(f"Tapped {what} in vain")
+            self.click(*point)
+            with contextlib.suppress(TimeoutError):
+                wait_until(lambda: not shows(), 3)
 
     def shows_home(self):
         picture = self.picture()
@@ -162,20 +187,18 @@ def play_to_home(picture):
     window.click(*START_TILE)
     # The tutorial song cannot be lost: every tile waits at the line until it is pressed.
     while True:
-        wait_for("the tip or the result", lambda: window.shows_result() or window.shows_tip(), 120)
-        if window.shows_result():
+        wait_for("the tip or the result", lambda: window.shows_next_song() or window.shows_tip(), 120)
+        if window.shows_next_song():
             break
         window.press(*window.wait_for_missed_tile())
     # After the tutorial the result offers only the next song; losing that at once leads to the full result.
-    time.sleep(1)
-    window.click(*RESULT_NEXT)
-    wait_for("the next song's start tile", lambda: window.column_of_tile(window.picture()) == 2, 60)
+    window.tap_away("the next song", RESULT_NEXT, window.shows_next_song)
+    wait_for("the next song's start tile", lambda: window.column_of_tile(window.picture()) == 2)
     time.sleep(1)
     window.click(*START_TILE)
-    wait_for("the result of the next song", window.shows_result, 120)
-    time.sleep(1)
-    window.click(*RESULT_HOME)
-    wait_for("the home screen", window.shows_home, 60)
+    wait_for("the result of the next song", window.shows_result_home, 120)
+    window.tap_away("home", RESULT_HOME, window.shows_result_home)
+    wait_for("the home screen", window.shows_home)
     window.picture().save(picture)
 
 
