@@ -4,7 +4,6 @@
 #include "battle/battle_widgets.h"
 #include "battle/chat/chat_layout.h"
 #include "battle/matchmaking/ui_loader_anime.h"
-#include "battle/realtime.h"
 #include "battle/result/battle_result_manager.h"
 #include "battle/result/bot_result_controller.h"
 #include "battle/result/ui_player_finished.h"
@@ -13,7 +12,6 @@
 #include "core/popups/back_key.h"
 #include "core/popups/ui_pop_up_manager.h"
 #include "home/songs/song_layout.h"
-#include "home/songs/ui_song_item_new.h"
 #include "home/songs/ui_song_texture_store.h"
 
 namespace sonarra {
@@ -43,19 +41,11 @@ void BattleResultLayout::Build(engine::Node& scene) {
   const Box frame = UIBannerAutoResize::Board(kit::Stage(scene)).Child("Frame").Center(1000, 1660);
   Title(frame.Child("Title").Top(170, 20), result);
   Players(frame.Child("Players").Top(kCardHeight, 420), result);
-  result.uiSongItem =
-      &SongLayout::BattleCell(frame.Child("Song").Top(SongLayout::kCellHeight, 1080), [&result] { PlaySong(result); });
+  result.uiSongItem = &SongLayout::BattleCell(frame.Child("Song").Top(SongLayout::kCellHeight, 1080),
+                                              engine::Bind(result, &BattleResultManager::OnButtonPlaySong));
   result.m_textureSong = &UISongTextureStore::AddTo(manager);
   Actions(frame.Child("Actions").Bottom(320), result);
   UIPopUpManager::AddTo(scene);
-}
-
-// As Home does: not before the result is settled, and out of the room first.
-void BattleResultLayout::PlaySong(BattleResultManager& result) {
-  if (result.isWaitingToShowResult) return;
-  auto play = engine::Bind(*result.uiSongItem, &UISongItemNew::OnButtonPlay);
-  if (!Realtime::Client().InRoom()) return play();
-  result.LeaveRoom(std::move(play));
 }
 
 void BattleResultLayout::Title(Box box, BattleResultManager& result) {

@@ -16,7 +16,6 @@ struct BattleResultLayout {
   static void Players(ui::Box box, BattleResultManager& result);
   static UIPlayerFinished& PlayerCard(ui::Box box);
   static void Actions(ui::Box box, BattleResultManager& result);
-  static void PlaySong(BattleResultManager& result);
 };
 
 }  // namespace sonarra

@@ -23,6 +23,8 @@ class BattleResultManager : public LauncherManager {
   void ShowFinalResult();
 
   void OnButtonHome();
+  // Plays the battle's song, as Home leaves: once the result is settled, and out of the room first.
+  void OnButtonPlaySong();
   void OnButtonRank();
   void OnButtonRematch();
   void OnButtonReduel(bool isInviter);
@@ -60,6 +62,8 @@ class BattleResultManager : public LauncherManager {
   static void SaveBattleResult(int pointTaked, bool isLocalPlayerWon);
 
   void LeaveRoom(std::function<void()> afterLeaving);
+  // Nothing before the result is settled; then `next`, once out of the room.
+  void LeaveThen(std::function<void()> next);
   void DropResultAndRematch();
   void OnOpponentWantsReduel();
   void DeclineDuel();

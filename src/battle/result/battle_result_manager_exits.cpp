@@ -12,6 +12,7 @@
 #include "core/profile/profile_manager.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/sound/sound_manager.h"
+#include "home/songs/ui_song_item_new.h"
 
 namespace sonarra {
 
@@ -21,12 +22,17 @@ void BattleResultManager::LeaveRoom(std::function<void()> afterLeaving) {
 }
 
 void BattleResultManager::OnButtonHome() {
+  LeaveThen([] { engine::Scenes::Load(SceneID::MenuHome); });
+}
+
+void BattleResultManager::OnButtonPlaySong() { LeaveThen(engine::Bind(*uiSongItem, &UISongItemNew::OnButtonPlay)); }
+
+void BattleResultManager::LeaveThen(std::function<void()> next) {
   if (isWaitingToShowResult) return;
-  const auto goHome = [] { engine::Scenes::Load(SceneID::MenuHome); };
   if (Realtime::Client().InRoom()) {
-    LeaveRoom(goHome);
+    LeaveRoom(std::move(next));
   } else {
-    goHome();
+    next();
   }
 }
 
