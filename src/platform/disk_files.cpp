@@ -24,7 +24,9 @@ constexpr mode_t kPrivateFolder = 0700;
 
 class Descriptor {
  public:
-  Descriptor(const std::string& path, int flags) : m_fd(open(path.c_str(), flags | O_CLOEXEC, kPrivateFile)) {}
+  // Never waits: opening a fifo would wait for its other end.
+  Descriptor(const std::string& path, int flags)
+      : m_fd(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kPrivateFile)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
@@ -64,6 +66,13 @@ bool MakeFolders(const fs::path& folder) {
 
 std::string ParentOf(const std::string& path) { return fs::path(path).parent_path(); }
 
+// A folder where a file belongs can't be replaced by one, so it is set aside, as a damaged file would be.
+bool SetAsideFolder(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return true;
+  return std::rename(path.c_str(), (path + ".damaged").c_str()) == 0;
+}
+
 // A sticky folder such as /tmp is shared on purpose; there the files' own modes keep them private.
 void MakePrivate(const std::string& folder) {
   struct stat status {};
@@ -97,7 +106,7 @@ DiskFiles::~DiskFiles() { close(m_lock); }
 
 bool DiskFiles::Exists(const std::string& path) const {
   std::error_code error;
-  return fs::is_regular_file(path, error);
+  return fs::exists(fs::symlink_status(path, error));
 }
 
 std::optional<std::string> DiskFiles::Read(const std::string& path, std::size_t maxBytes) const {
@@ -127,8 +136,11 @@ bool DiskFiles::Write(const std::string& path, std::string_view bytes) {
   if (!MakeFolders(ParentOf(path))) return false;
   const std::string temporary = path + ".tmp";
   const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  if (!file.IsOpen()) return false;
-  if (file.WriteAll(bytes) && (m_sync == Sync::No || fsync(file.Get()) == 0) && Rename(temporary, path)) return true;
+  if (!file.Size()) return false;
+  if (file.WriteAll(bytes) && (m_sync == Sync::No || fsync(file.Get()) == 0) && SetAsideFolder(path) &&
+      Rename(temporary, path)) {
+    return true;
+  }
   unlink(temporary.c_str());
   return false;
 }
@@ -152,7 +164,9 @@ bool DiskFiles::Rename(const std::string& from, const std::string& to) {
   return true;
 }
 
-bool DiskFiles::Remove(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+bool DiskFiles::Remove(const std::string& path) {
+  return unlink(path.c_str()) == 0 || errno == ENOENT || (errno == EISDIR && SetAsideFolder(path));
+}
 
 bool DiskFiles::CreateFolder(const std::string& path) { return MakeFolders(path); }
 

@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <regex>
+#include <thread>
 
 #include "core/boot/zb_scene_manager.h"
 #include "core/catalogue/game_manager.h"
@@ -21,6 +27,52 @@ using namespace sonarra;
 
 // Each test takes damaged input in this many ways. For a long hunt, set SONARRA_DAMAGE_ROUNDS.
 const int kRounds = Setting("SONARRA_DAMAGE_ROUNDS", 4);
+
+// Opening a fifo waits for its other end. Once `seconds` of real time have passed, this opens the other end of every
+// fifo in the folder, again and again, so that a game that waits on one fails the test instead of hanging it.
+class FifoWatchdog {
+ public:
+  FifoWatchdog(std::string folder, double seconds)
+      : m_thread([this, folder = std::move(folder), seconds] { Watch(folder, seconds); }) {}
+  FifoWatchdog(const FifoWatchdog&) = delete;
+  FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+  ~FifoWatchdog() {
+    Stop();
+    m_thread.join();
+  }
+
+  // Whether anything still waited at the deadline.
+  bool Stop() {
+    const std::lock_guard lock(m_mutex);
+    m_stopped = true;
+    m_wake.notify_all();
+    return m_fired;
+  }
+
+ private:
+  void Watch(const std::string& folder, double seconds) {
+    std::unique_lock lock(m_mutex);
+    if (m_wake.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_stopped; })) return;
+    m_fired = true;
+    while (!m_wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_stopped; })) {
+      std::error_code error;
+      for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end;
+           entry.increment(error)) {
+        if (!entry->is_fifo(error)) continue;
+        // A reader lets a waiting writer on, and a writer that leaves at once gives a waiting reader the end.
+        for (const int flags : {O_RDONLY, O_WRONLY}) {
+          if (const int fd = open(entry->path().c_str(), flags | O_NONBLOCK | O_CLOEXEC); fd >= 0) close(fd);
+        }
+      }
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  bool m_stopped = false;
+  bool m_fired = false;
+  std::thread m_thread;
+};
 
 class Damage : public testing::Test {
  protected:
@@ -192,6 +244,81 @@ TEST_F(Damage, SavedFilesTooLargeForTheirKindAreDamagedAndStopNothing) {
   phone.WaitUntil([&] { return phone.Scene() >= SceneID::MenuHome; });
   EXPECT_EQ(std::filesystem::file_size(phone.DataFolder() + "/user_data.damaged"), 8ull << 30);
   EXPECT_EQ(StoredProfile().value().StarCollected, 0);
+}
+
+TEST_F(Damage, SavedFilesThatAreNoPlainFilesAreDamagedAndStopNothing) {
+  // A start, a look at the board and the remote song, and the quit, in real time.
+  constexpr double kSeconds = 20;
+  namespace fs = std::filesystem;
+  struct Shape {
+    const char* name;
+    fs::file_type type;
+    void (*make)(const fs::path&);
+  };
+  const Shape shapes[] = {
+      {"fifo", fs::file_type::fifo, [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"folder", fs::file_type::directory, [](const fs::path& file) { fs::create_directories(file / "inside"); }},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    Phone phone{Online()};
+    phone.Http().On("GameConfigVersion", FakeHttp::Answer{.body = engine::ToJson(GameConfigVersion{999, 999})});
+    phone.Http().On("ListSongServers", FakeHttp::Answer{.body = std::regex_replace(
+                                                            BuiltStorageFile("sonarra_ListSongServers.json"),
+                                                            std::regex(R"("Version":\s*\d+)"), R"("Version": 999)")});
+    const auto openRemoteSong = [&] {
+      GameManager::Instance().PlaySongWithMode(GameManager::Instance().GetSongData(kRemoteSong));
+      phone.WaitUntil([&] { return phone.Shows("START") || phone.CanTap("Reload"); });
+    };
+    VisitBoard(phone);
+    openRemoteSong();
+    const auto replace = [&](const std::vector<std::string>& names) {
+      for (const std::string& name : names) {
+        fs::remove(phone.DataFolder() + "/" + name);
+        shape.make(phone.DataFolder() + "/" + name);
+      }
+    };
+    const auto typeOf = [&](const std::string& name) {
+      return fs::symlink_status(phone.DataFolder() + "/" + name).type();
+    };
+
+    std::vector<std::string> saved;
+    for (const auto& file : fs::recursive_directory_iterator(phone.DataFolder())) {
+      const std::string name = file.path().lexically_relative(phone.DataFolder());
+      if (file.is_regular_file() && name != ".lock" && name != "user_data" && name != "prefs") saved.push_back(name);
+    }
+    for (const char* name : {"RemoteConfigData", "sonarra_ListSongServers.json", "Music/habanera.json",
+                             "Music/habanera.ogg", "leaderboard_cached_data", "Analytics/events.jsonl"}) {
+      EXPECT_NE(std::ranges::find(saved, std::string(name)), saved.end()) << name;
+    }
+    {
+      FifoWatchdog watchdog(phone.DataFolder(), kSeconds);
+      phone.Restart([&] { replace(saved); });
+      phone.WaitForScene(SceneID::MenuHome);
+      VisitBoard(phone);
+      openRemoteSong();
+      // A damaged download is removed, and fetched again at the next try.
+      if (phone.CanTap("Reload")) phone.Tap("Reload");
+      phone.WaitFor("START");
+      phone.Restart();
+      EXPECT_FALSE(watchdog.Stop()) << "waited on a fifo";
+    }
+    for (const std::string& name : saved) {
+      EXPECT_TRUE(typeOf(name) == fs::file_type::regular || typeOf(name) == fs::file_type::not_found) << name;
+    }
+    EXPECT_EQ(typeOf("Analytics/events.jsonl.old"), shape.type);
+
+    {
+      FifoWatchdog watchdog(phone.DataFolder(), kSeconds);
+      phone.Restart([&] { replace({"user_data", "prefs"}); });
+      phone.WaitUntil([&] { return phone.Scene() >= SceneID::MenuHome; });
+      phone.Restart();
+      EXPECT_FALSE(watchdog.Stop()) << "waited on a fifo";
+    }
+    EXPECT_EQ(typeOf("user_data.damaged"), shape.type);
+    EXPECT_EQ(StoredProfile().value().StarCollected, 0);
+    EXPECT_EQ(typeOf("prefs"), fs::file_type::regular);
+  }
 }
 
 TEST_F(Damage, ServerReplies) {

@@ -71,6 +71,34 @@ TEST_F(Desktop, InterruptAndTerminateQuitCleanly) {
   }
 }
 
+TEST_F(Desktop, SavedFilesThatAreNoPlainFilesNeitherStopTheStartNorTheQuit) {
+  const char* const cases[] = {
+      "mkdir -p data/Analytics; mkfifo data/device_id data/user_data data/RemoteConfigData data/Analytics/events.jsonl",
+      "mkdir -p data/device_id/inside data/user_data data/Analytics/events.jsonl",
+  };
+  for (const char* damage : cases) {
+    // Up to the fresh profile and a line of the event log, with a server that is not there; ten seconds to start, and
+    // five to quit.
+    const Ending ending = Shell(fmt::format(R"(
+        {}
+        SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" --server http://127.0.0.1:9 --size 90x160 --data-dir data &
+        for i in $(seq 200); do
+          [ -f data/device_id ] && [ -f data/user_data ] && [ -s data/Analytics/events.jsonl ] && break
+          kill -0 $! || break; sleep 0.05
+        done
+        kill -TERM $!
+        for i in $(seq 100); do kill -0 $! 2>/dev/null || break; sleep 0.05; done
+        kill -0 $! 2>/dev/null && echo "deaf to SIGTERM" && kill -KILL $!
+        wait $!)",
+                                            damage));
+    EXPECT_EQ(ending.status, 0) << damage << ": " << ending.output;
+    for (const char* name : {"device_id", "user_data", "Analytics/events.jsonl"}) {
+      EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "/data/" + name)) << damage << ": " << name;
+    }
+    std::filesystem::remove_all(folder.Path() + "/data");
+  }
+}
+
 TEST_F(Desktop, TheDeviceKeepsItsIdentifierReadsTheLocaleAndOpensNoLocalLink) {
   const SdlDisplay display(SdlDisplay::Mode::Offscreen, engine::Vec2i(90, 160));
   DiskFiles files(folder.Path(), "");
