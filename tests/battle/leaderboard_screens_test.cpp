@@ -2,17 +2,20 @@
 #include <gmock/gmock.h>
 
 #include "backend/nakama_manager.h"
+#include "battle/leaderboards/ui_pop_up_battle_ranking.h"
 #include "battle/leaderboards/ui_pop_up_leaderboard_user.h"
 #include "core/config/game_data_file_path.h"
 #include "core/config/zb_game_config.h"
 #include "core/config/zb_player_prefs_define.h"
 #include "core/popups/ui_pop_up_manager.h"
 #include "core/profile/profile_manager.h"
+#include "core/widgets/kit.h"
 #include "core/widgets/style.h"
 #include "core/widgets/text_widgets.h"
 #include "engine/data/json.h"
 #include "engine/data/prefs.h"
 #include "engine/ports/file_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/boards.h"
 #include "support/fake_files.h"
@@ -88,6 +91,31 @@ struct Leaderboards : testing::Test {
     return selected;
   }
 
+  // The battle ranking's own rule: the selected tab's card is cleared and its caption bright, every other card is drawn
+  // as it is with a quiet caption, and the banner shows the selected mode's icon at its own size.
+  std::vector<std::string> SelectedModeTabs(std::string_view modeIcon) {
+    const engine::Node& screen = phone.Find<UI_PopUp_BattleRanking>().GetNode();
+    const auto part = [&](const engine::Node& in, const char* name) -> const engine::Node& {
+      if (const engine::Node* found = in.Find(name)) return *found;
+      phone.Fail(std::string("The battle ranking has no ") + name);
+    };
+    const engine::Node& tabs = part(screen, "Tabs");
+    std::vector<std::string> selected;
+    for (int i = 0; i < tabs.ChildCount(); ++i) {
+      const engine::Node& tab = part(tabs.Child(i), "Tab");
+      const engine::Color card = part(tab, "Card").Get<ui::Image>()->GetColor();
+      const ui::Text& caption = *part(tab, "Caption").Get<ui::Text>();
+      const bool isSelected = card == engine::Color{0, 0, 0, 0};
+      EXPECT_TRUE(isSelected || card == engine::kWhite) << caption.GetText();
+      EXPECT_EQ(caption.GetColor(), isSelected ? style::kTextOnBright : style::kQuietText) << caption.GetText();
+      if (isSelected) selected.push_back(caption.GetText());
+    }
+    const ui::Image& icon = *part(screen, "Mode").Get<ui::Image>();
+    EXPECT_EQ(icon.GetSprite(), kit::IconSprite(modeIcon));
+    EXPECT_EQ(icon.GetNode().Size(), icon.GetSprite().Size());
+    return selected;
+  }
+
   int PageRequests() { return phone.Http().CountRequests(kPageCall); }
   bool SaysUnreachable() { return phone.ShowsPart("can't be reached"); }
 
@@ -159,14 +187,16 @@ TEST_F(Leaderboards, TheBattleRankingHasABoardForEachModeAndKeepsItsTab) {
   phone.Wait(0.1);
   Open(Path::UI_POPUP_BATTLE_RANKING);
   EXPECT_THAT(Rows(), ElementsAre("* Bob 30", "* Ann 10", "2 Ann 10"));
+  EXPECT_THAT(SelectedModeTabs("music_note"), ElementsAre("Amateur"));
   phone.Tap("SuperStar");
   EXPECT_TRUE(phone.ShowsPart("Nobody has battled"));
+  EXPECT_THAT(SelectedModeTabs("star"), ElementsAre("SuperStar"));
   phone.Tap("Professional");
   phone.Tap("Back");
   EXPECT_FALSE(phone.Shows("Battle ranking"));
   Open(Path::UI_POPUP_BATTLE_RANKING);
   EXPECT_THAT(Rows(), ElementsAre("* Cy 70", "??? Ann 0"));
-  EXPECT_THAT(SelectedTabs(), ElementsAre("Professional"));
+  EXPECT_THAT(SelectedModeTabs("whatshot"), ElementsAre("Professional"));
   phone.Press(engine::Key::Back);
   EXPECT_FALSE(phone.Shows("Battle ranking"));
 }

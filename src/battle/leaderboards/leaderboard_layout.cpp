@@ -80,7 +80,6 @@ void LeaderboardLayout::AllTime(engine::Node& root) {
                              engine::Bind(screen, &UIPopUpLeaderboard::OnButtonTabGlobal));
   screen.btnTabLocal = &Tab(tabs.Child("LocalTab").ShareX(0.5f, 1, kGap / 2, 0), "Local",
                             engine::Bind(screen, &UIPopUpLeaderboard::OnButtonTabLocal));
-  screen.m_tabs = {screen.btnTabGlobal, screen.btnTabLocal};
   Board(body.Child("Board").SpanY(kBoardTop, 0), screen, kStar, "Nobody is on this board yet.");
 }
 
@@ -114,18 +113,31 @@ void LeaderboardLayout::BattleRanking(engine::Node& root) {
   const Box body = Body(safe, style::kMargin);
   const Box disc = Banner(body, "Battle Points", "Each mode has its own board").Child("Disc");
   kit::Pill(disc, style::kGold);
-  screen.m_iconBattleMode = &kit::Icon(disc.Child("Mode").Fill(28), "music_note", style::kTextOnBright);
+  screen.m_iconBattleMode = &kit::Icon(disc.Child("Mode").Center(0, 0), "music_note", style::kTextOnBright);
   screen.m_sprBattleModes = {kit::IconSprite("music_note"), kit::IconSprite("whatshot"), kit::IconSprite("star")};
 
   const Box tabs = body.Child("Tabs").Top(kTabHeight, kTabsTop);
   tabs.Add<ui::Row>(ui::StackStyle{.align = ui::Align::Center});
   for (const BattleMode mode : UI_PopUp_BattleRanking::kModes) {
     const Box slot = tabs.Child("Slot").Width(kTabWidth * MainGameUtils::deviceWidthMultiplier());
-    screen.m_tabs.push_back(&Tab(slot.Child("Tab").SpanX(kTabInset, kTabInset), ToString(mode),
-                                 engine::Bind(screen, [&screen, mode] { screen.OnSelectTab(mode); })));
+    ModeTab(slot.Child("Tab").SpanX(kTabInset, kTabInset), ToString(mode), screen).OnClick(screen, [&screen, mode] {
+      screen.OnSelectTab(mode);
+    });
   }
   Board(body.Child("Board").SpanY(kBoardTop, 0), screen, kTrophy,
         "Nobody has battled in this mode yet.\nBe the first!");
+}
+
+// The bright pill beneath shows while the button's own card is cleared, which is how the selected mode looks.
+ui::Button& LeaderboardLayout::ModeTab(Box box, std::string_view caption, UI_PopUp_BattleRanking& screen) {
+  constexpr float kUnderInset = 3;  // keeps the bright pill's edge from glinting around a card that covers it
+  auto& button = box.Add<ui::Button>();
+  kit::Pill(box.Child("Selected").Fill(kUnderInset), style::kText);
+  screen.m_tabs.push_back(&kit::Pill(box.Child("Card"), style::kCard));
+  screen.m_txtTabs.push_back(&kit::Label(box.Child("Caption").SpanX(16, 16), caption, style::kRowTitle.Size(36)));
+  // Only the selected tab is dressed when the screen opens; the others start as unselected ones.
+  screen.m_txtTabs.back()->SetColor(screen.m_colorOff);
+  return button;
 }
 
 void LeaderboardLayout::Board(Box box, LeaderboardPopUp& screen, const char* unit, std::string_view nobodyYet) {

@@ -6,7 +6,6 @@
 #include "backend/nakama_manager.h"
 #include "battle/leaderboards/ui_pop_up_leaderboard_user.h"
 #include "core/profile/profile_manager.h"
-#include "core/widgets/text_widgets.h"
 #include "engine/data/prefs.h"
 
 namespace sonarra {
@@ -131,10 +130,6 @@ void LeaderboardPopUp::ShowCurrentPage() {
   m_slotMine->SetData(page->currentUser, true, true);
   ShowOnly(page->players.empty() ? m_objNobodyYet : &m_scrollView->GetNode());
   m_scrollView->ReloadData();
-}
-
-void LeaderboardPopUp::EnableTab(int tab, bool isEnable) const {
-  m_tabs.at(tab)->ChangeStateActive(isEnable, isEnable ? m_colorTextActive : m_colorTextOff, engine::kWhite);
 }
 
 int LeaderboardPopUp::GetNumberOfCells() {

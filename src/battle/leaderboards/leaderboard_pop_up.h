@@ -8,7 +8,6 @@
 
 namespace sonarra {
 
-class UIButtonView;
 class UIPopUpLeaderboardUser;
 
 // A screen of boards, one to a tab, above the player's own row. It shows its cached pages at once, and when they are
@@ -28,6 +27,8 @@ class LeaderboardPopUp : public UIPopUp, private ui::RecyclingList::Source {
   void InitTopPlayerView(engine::RoutineHandle scoreOnItsWay = {});
   void UpdateData(int tab);
   int CurrentTab() const { return m_currentTab; }
+  // Each screen dresses its own tabs.
+  virtual void EnableTab(int tab, bool isEnable) = 0;
 
  private:
   friend struct LeaderboardLayout;
@@ -47,13 +48,9 @@ class LeaderboardPopUp : public UIPopUp, private ui::RecyclingList::Source {
   void SortCachedData(bool save);
   void ShowPages();
   void ShowCurrentPage();
-  void EnableTab(int tab, bool isEnable) const;
 
   float m_refreshRate = 0;  // seconds
   float size = 0;
-  std::vector<UIButtonView*> m_tabs;
-  engine::Color m_colorTextActive = style::kTextOnBright;
-  engine::Color m_colorTextOff = style::kQuietText;
   ui::RecyclingList* m_scrollView = nullptr;
   engine::Template m_cellViewPrefab;
   UIPopUpLeaderboardUser* m_slotMine = nullptr;

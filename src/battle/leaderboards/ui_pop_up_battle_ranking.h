@@ -19,7 +19,14 @@ class UI_PopUp_BattleRanking : public LeaderboardPopUp {
   friend struct LeaderboardLayout;
 
   int OwnScore(int tab) const override;
+  void EnableTab(int tab, bool isEnable) override { EnableTab(kModes[tab], isEnable); }
+  void EnableTab(BattleMode mode, bool isEnable) const;
 
+  // Each tab button's own image, hidden while it is the selected one, and its text.
+  std::vector<ui::Image*> m_tabs;
+  std::vector<ui::Text*> m_txtTabs;
+  engine::Color m_colorOn = style::kTextOnBright;
+  engine::Color m_colorOff = style::kQuietText;
   ui::Image* m_iconBattleMode = nullptr;
   std::vector<engine::Sprite> m_sprBattleModes;
 };

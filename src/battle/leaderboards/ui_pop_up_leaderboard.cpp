@@ -9,6 +9,7 @@
 #include "core/config/game_data_file_path.h"
 #include "core/config/zb_player_prefs_define.h"
 #include "core/profile/profile_manager.h"
+#include "core/widgets/text_widgets.h"
 #include "engine/data/prefs.h"
 #include "gameplay/sound/sound_manager.h"
 
@@ -50,6 +51,11 @@ void UIPopUpLeaderboard::ShowStarsToGo(int stars) const {
 }
 
 int UIPopUpLeaderboard::OwnScore(int /*tab*/) const { return ProfileManager::Instance().User_StarCollected(); }
+
+void UIPopUpLeaderboard::EnableTab(int tab, bool isEnable) {
+  UIButtonView* button = tab == Global ? btnTabGlobal : btnTabLocal;
+  button->ChangeStateActive(isEnable, isEnable ? m_colorTextActive : m_colorTextOff, engine::kWhite);
+}
 
 void UIPopUpLeaderboard::OnButtonTab(LeaderboardTab tab) {
   SoundManager::Instance().PlayButtonSound();

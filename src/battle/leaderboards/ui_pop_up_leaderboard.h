@@ -4,6 +4,8 @@
 
 namespace sonarra {
 
+class UIButtonView;
+
 // The home screen's Rank tab: everybody's stars, in the world and in the player's country.
 class UIPopUpLeaderboard : public LeaderboardPopUp {
  public:
@@ -20,11 +22,14 @@ class UIPopUpLeaderboard : public LeaderboardPopUp {
 
   int OwnScore(int tab) const override;
   int TabForNewPages() const override { return Global; }
+  void EnableTab(int tab, bool isEnable) override;
   void OnButtonTab(LeaderboardTab tab);
   void ShowStarsToGo(int stars) const;
 
   UIButtonView* btnTabGlobal = nullptr;
   UIButtonView* btnTabLocal = nullptr;
+  engine::Color m_colorTextActive = style::kTextOnBright;
+  engine::Color m_colorTextOff = style::kQuietText;
   engine::Node* m_objBoard = nullptr;
   engine::Node* m_objCommingSoon = nullptr;
   ui::Image* m_imgStarsToGo = nullptr;
