@@ -80,19 +80,28 @@ TEST(StartUp, HomeComesAfterTheWaitsThatTheServicesNeed) {
     const char* start;
     bool online;
     bool adsStart;
+    bool catalogueComes;
     double seconds;
   } kCases[] = {
-      {"all ready, offline", false, true, 1.5},
+      {"all ready, offline", false, true, true, 1.5},
       // The shared counter ends the ad wait at 10 s, and the later waits after one poll each.
-      {"an ad SDK that never starts", false, false, 11.6},
+      {"an ad SDK that never starts", false, false, true, 11.6},
       // No server answers: the remote values are waited for until the counter reaches 5 s.
-      {"remote values that never come", true, true, 6.3},
+      {"remote values that never come", true, true, true, 6.3},
+      // Without its force switch, the catalogue is waited for until the counter reaches 10 s.
+      {"a newer catalogue that takes a minute", true, true, false, 11.1},
   };
   for (const auto& start : kCases) {
     SCOPED_TRACE(start.start);
     PhoneSetup setup = Profile::AfterTutorial({}, {.online = start.online});
     if (!start.adsStart) setup.install = Replace<sdk::MediationSdk>(std::make_shared<SilentMediation>());
     Phone phone{setup};
+    if (!start.catalogueComes) {
+      phone.Http().On("RemoteConfig.json", {.body = "{}"});
+      phone.Http().On("sonarra_GameConfigVersion.json", {.body = R"({"Version": 900, "VersionSongServes": 900})"});
+      phone.Http().On(kCatalogueFile, Answer{.body = BuiltStorageFile(kCatalogueFile), .seconds = 60});
+      phone.Restart();
+    }
     EXPECT_EQ(SecondsToHome(phone, 20), start.seconds);
   }
 }
