@@ -49,7 +49,8 @@ TEST(ManyBattles, ModesHoldAsManyBattlesAsThereArePairsWhateverElseIsOnTheServer
   squatter.JoinOrCreateRoom("Amateur", {.MaxPlayers = 1, .CustomRoomProperties = {}});
   // Five addresses, each within what one may hold.
   std::deque<test::Crowd> idle;
-  for (int i = 0; i < 5; ++i) idle.emplace_back(server.Port(), 50, test::Crowd::Seats::None, fmt::format("127.0.0.{}", 20 + i));
+  for (int i = 0; i < 5; ++i)
+    idle.emplace_back(server.Port(), 50, test::Crowd::Seats::None, fmt::format("127.0.0.{}", 20 + i));
   for (const test::Crowd& crowd : idle) crowd.AwaitAll();
 
   test::BattlePhone ann(test::Duellist(server, 1));
