@@ -110,7 +110,7 @@ class RoomServer::Loop {
     // ENet speaks IPv4 only; its address is in network order, as in_addr's.
     const AddressGroup group = GroupOf(in_addr{.s_addr = peer.address.host});
     std::size_t& held = m_peersByAddress[group];
-    if (held == m_settings.max_peers_per_address) return false;
+    if (held >= m_settings.max_peers_per_address) return false;
     ++held;
     m_groupOf[peer.incomingPeerID] = group;
     return true;
