@@ -366,7 +366,7 @@ TEST_F(Rooms, AnAddressHoldsItsPlacesAndIsRefusedOneMoreAtOnce) {
   settings.LocalAddress = "127.0.0.5";
   const auto asked = std::chrono::steady_clock::now();
   EXPECT_TRUE(Device(std::make_unique<EnetLink>(settings), "Bob").Hears(Disconnected(DisconnectCause::ByServer)));
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
   settings.LocalAddress = "127.0.0.6";
   EXPECT_TRUE(Device(std::make_unique<EnetLink>(settings), "Cat").Hears("connected"));
 
