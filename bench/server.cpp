@@ -1,6 +1,6 @@
 // The server under load: a page of 100 rows with the caller's own rank from a board of 100,000 players; 200 players
-// finding each other in the battle rooms; an honest request while 300 slow connections press on the HTTP port; and a
-// room's round trip with the server full of peers.
+// finding each other in the battle rooms while one address tries to fill them; an honest request while 300 slow
+// connections press on the HTTP port; and a room's round trip with the server full of peers.
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -95,7 +95,7 @@ class Contender : public rooms::RoomClient, private rooms::RoomCallbacks {
     if (m_joinSent && !Done() && now - *m_joinSent > kCountdown) m_playsComputer = true;
   }
 
-  bool Done() const { return m_started || m_playsComputer; }
+  bool Done() const { return m_started || m_playsComputer || m_lost; }
   bool MetAPlayer() const { return m_started.has_value(); }
   double MatchMilliseconds() const { return Milliseconds(*m_started - *m_joinSent); }
 
@@ -105,6 +105,8 @@ class Contender : public rooms::RoomClient, private rooms::RoomCallbacks {
     JoinOrCreateRoom(m_mode, {.MaxPlayers = 2, .CustomRoomProperties = {{PvPConstant::CustomRoom_BattleSongID, 7}}});
   }
   void OnJoinedRoom() override { SetPlayerProperties({{PvPConstant::CustomPlayer_IsReady, true}}); }
+  // Refused, or no server to be reached: the game shows a failed match.
+  void OnDisconnected(rooms::DisconnectCause) override { m_lost = true; }
   void OnPlayerPropertiesUpdate(const rooms::Player&, const rooms::PropertyTable&) override {
     const auto players = PlayerList();
     const bool allReady = std::ranges::all_of(players, [](const rooms::Player& player) {
@@ -126,21 +128,28 @@ class Contender : public rooms::RoomClient, private rooms::RoomCallbacks {
   std::optional<Clock::time_point> m_joinSent;
   std::optional<Clock::time_point> m_started;
   bool m_playsComputer = false;
+  bool m_lost = false;
 };
 
-// 100 pairs over the three modes, arriving at random over 10 s; those who met stay in their closed room, as a result
-// screen does.
+// 100 pairs over the three modes, arriving at random over 10 s, three players to an address; those who met stay in
+// their closed room, as a result screen does. From the start one more address tries to hold 4,000 places, each peer
+// alone in a hidden room of its own.
 void MeasureMatching() {
   constexpr int kPairs = 100;
   constexpr auto kArrivals = 10s;
+  constexpr int kPlayersPerAddress = 3;
   const test::TestServer server;
-  const rooms::LinkSettings settings{.Host = "127.0.0.1", .Port = server.Port()};
+  const test::Crowd squatter(server.Port(), 4000, test::Crowd::Seats::Hidden, "127.0.0.250");
+  rooms::LinkSettings settings{.Host = "127.0.0.1", .Port = server.Port()};
   const char* modes[] = {"Amateur", "Professional", "SuperStar"};
+  // Its first places are taken before anybody arrives, and it asks for more throughout.
+  std::this_thread::sleep_for(1s);
   std::mt19937 random(2);
   std::uniform_int_distribution<Clock::rep> arrival(0, std::chrono::duration_cast<Clock::duration>(kArrivals).count());
   const auto start = Clock::now();
   std::deque<Contender> contenders;
   for (int i = 0; i < 2 * kPairs; ++i) {
+    settings.LocalAddress = fmt::format("127.0.0.{}", 2 + i / kPlayersPerAddress);
     contenders.emplace_back(settings, modes[i / 2 % 3], start + Clock::duration(arrival(random)));
   }
   while (!std::ranges::all_of(contenders, &Contender::Done)) {
@@ -151,6 +160,9 @@ void MeasureMatching() {
   for (const Contender& contender : contenders) {
     if (contender.MetAPlayer()) times.push_back(contender.MatchMilliseconds());
   }
+  // It is to have held all that an address may, and no more.
+  if (squatter.Held() != server.Options().roomPeersPerAddress)
+    throw std::runtime_error("the squatter held as it may not");
   fmt::print("rooms.matched_share_200 {:.3f}\n", static_cast<double>(times.size()) / contenders.size());
   fmt::print("rooms.match_p95_ms_200 {:.1f}\n", Percentile(times, 95));
 }
@@ -224,7 +236,8 @@ void MeasureHttpUnderSlowClients() {
 // A property change's way to the server and back, with every other place taken by a seated peer.
 void MeasureFullHouse() {
   constexpr std::size_t kSamples = 200;
-  const server::RoomServerSettings settings;
+  // The crowd comes from one address, which may then hold every place.
+  const server::RoomServerSettings settings{.max_peers_per_address = server::RoomServerSettings{}.max_peers};
   const server::RoomServer rooms(settings);
   const test::Crowd crowd(rooms.Port(), settings.max_peers - 1, test::Crowd::Seats::Taken);
   crowd.AwaitAll();

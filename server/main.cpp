@@ -67,6 +67,11 @@ int main(int argc, char** argv) {
   command.add_option("--port", options.port, "Port to listen on; 0 takes a free one")->check(CLI::Range(0, kLastPort));
   command.add_option("--data-dir", dataDir, "Folder for the database and the signing secret");
   command.add_option("--storage-dir", storageDir, "Folder served under /storage/");
+  command
+      .add_option("--room-peers-per-address", options.roomPeersPerAddress,
+                  "Battle-room peers that one address (for IPv6, one /64) may hold at once; more when many players "
+                  "share an address")
+      ->check(CLI::Range(std::size_t{1}, server::RoomServerSettings{}.max_peers));
   command.add_option("--database", options.database, "PostgreSQL connection string, in place of the SQLite file")
       ->envname("SONARRA_DATABASE");
   command

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/rooms/room_server.h"
+
 namespace server {
 
 inline constexpr int kDefaultPort = 7460;
@@ -35,6 +37,8 @@ struct Options {
   AppKeys keys;
   // The country that /json.gp tells each caller's address; any other gets none.
   std::map<std::string, std::string> countryByAddress;
+  // Battle-room peers from one address (for IPv6, one /64) at once.
+  std::size_t roomPeersPerAddress = RoomServerSettings{}.max_peers_per_address;
   Clock clock = std::chrono::system_clock::now;
   LogSink log = [](std::string_view) {};
 };

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "server/rooms/address_group.h"
 #include "server/rooms/room_registry.h"
 #include "services/rooms/enet_host.h"
 #include "services/rooms/wire.h"
@@ -51,6 +53,9 @@ enet::Host Listen(const RoomServerSettings& settings) {
   if (!host) {
     throw RoomServer::CannotListen(fmt::format("can't listen on {} UDP port {}", settings.bind, settings.port));
   }
+  // ENet ignores a connect past this, so half-made connections can't hold places either; the one over the limit that
+  // it lets through is refused with a reason, which a game hears at once instead of after its connect time-out.
+  host->duplicatePeers = settings.max_peers_per_address + 1;
   return host;
 }
 
@@ -84,6 +89,11 @@ class RoomServer::Loop {
   void Handle(const ENetEvent& event) {
     ENetPeer& peer = *event.peer;
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
+      if (!Admit(peer)) {
+        // Said reliably, so that the game hears it rather than waiting out its silence time-out.
+        enet_peer_disconnect(&peer, enet::kAddressFull);
+        return;
+      }
       enet::SetTimeout(peer, m_settings.silence_timeout);
       m_allowances[peer.incomingPeerID] = {};
       m_outsideSince[peer.incomingPeerID] = Clock::now();
@@ -92,7 +102,23 @@ class RoomServer::Loop {
       if (!Accept(peer.incomingPeerID, enet::Consume(event.packet))) Drop(peer);
     } else {
       m_registry.Remove(peer.incomingPeerID);
+      Release(peer);
     }
+  }
+
+  bool Admit(const ENetPeer& peer) {
+    // ENet speaks IPv4 only; its address is in network order, as in_addr's.
+    const AddressGroup group = GroupOf(in_addr{.s_addr = peer.address.host});
+    std::size_t& held = m_peersByAddress[group];
+    if (held >= m_settings.max_peers_per_address) return false;
+    ++held;
+    m_groupOf[peer.incomingPeerID] = group;
+    return true;
+  }
+
+  void Release(const ENetPeer& peer) {
+    const auto group = std::exchange(m_groupOf[peer.incomingPeerID], std::nullopt);
+    if (group && --m_peersByAddress[*group] == 0) m_peersByAddress.erase(*group);
   }
 
   bool Accept(RoomRegistry::PeerId peer, const std::string& bytes) {
@@ -127,6 +153,7 @@ class RoomServer::Loop {
 
   void Drop(ENetPeer& peer) {
     m_registry.Remove(peer.incomingPeerID);
+    Release(peer);
     enet_peer_disconnect_now(&peer, enet::kClosedOnPurpose);
   }
 
@@ -135,6 +162,8 @@ class RoomServer::Loop {
   std::span<ENetPeer> m_peers;
   std::vector<Allowance> m_allowances{m_peers.size()};
   std::vector<std::optional<Clock::time_point>> m_outsideSince{m_peers.size()};
+  std::vector<std::optional<AddressGroup>> m_groupOf{m_peers.size()};  // for an admitted peer
+  std::map<AddressGroup, std::size_t> m_peersByAddress;
   RoomRegistry m_registry{[this](RoomRegistry::PeerId peer, const protocol::Notice& notice) {
     enet::Send(m_peers[peer], protocol::Encode<protocol::Notice>(notice));
   }};

@@ -18,6 +18,9 @@ struct RoomServerSettings {
   // With every place taken by a seated peer, a change still comes back in under a millisecond; ENet's own ceiling
   // is 4095.
   std::size_t max_peers = 4000;
+  // Peers from one address (for IPv6, one /64) at once. A household or a café behind one router never meets it; one
+  // more is refused at connection.
+  std::size_t max_peers_per_address = 64;
 };
 
 // Serves the battle rooms over UDP, on a thread of its own, until it is destroyed.

@@ -1,13 +1,16 @@
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <random>
 #include <thread>
 
+#include "server/rooms/address_group.h"
 #include "server/rooms/room_server.h"
 #include "services/rooms/enet_host.h"
 #include "services/rooms/room_client.h"
 #include "services/rooms/wire.h"
+#include "support/crowd.h"
 #include "support/lockstep_link.h"
 
 namespace rooms {
@@ -73,14 +76,20 @@ class Device : public RoomClient, private RoomCallbacks {
 // Speaks ENet directly, to send what the real client never would, or to fall silent.
 class Intruder {
  public:
-  explicit Intruder(int port, std::uint32_t version = protocol::kVersion) {
+  explicit Intruder(int port, std::uint32_t version = protocol::kVersion, const char* from = "127.0.0.1")
+      : m_host(Bind(from)) {
     ENetAddress address{.host = 0, .port = static_cast<enet_uint16>(port)};
     enet_address_set_host(&address, "127.0.0.1");
     m_peer = enet_host_connect(m_host.get(), &address, enet::kChannelCount, version);
     EXPECT_TRUE(Awaits(ENET_EVENT_TYPE_CONNECT));
+    // Until this acknowledgement arrives, the server has not seen the connection through.
+    enet_host_flush(m_host.get());
   }
 
   void Send(const std::string& bytes) { enet::Send(*m_peer, bytes); }
+  void Leave() { enet_peer_disconnect(m_peer, enet::kClosedOnPurpose); }
+
+  std::optional<enet_uint32> cause;  // of the disconnect
 
   void Join(const std::string& room) {
     Send(Encode<Request>(protocol::Join{protocol::JoinMode::JoinOrCreate, room, {}, "Eve", {}}));
@@ -92,14 +101,22 @@ class Intruder {
       ENetEvent event;
       while (enet_host_service(m_host.get(), &event, 0) > 0) {
         if (event.type == ENET_EVENT_TYPE_RECEIVE) enet::Consume(event.packet);
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) cause = event.data;
         if (event.type == type) return true;
       }
       return false;
     });
   }
 
+  // Bound to `from` of the loopback range, to stand for a player of another address.
+  static enet::Host Bind(const char* from) {
+    ENetAddress local{.host = ENET_HOST_ANY, .port = 0};
+    enet_address_set_host_ip(&local, from);
+    return enet::CreateHost(&local, 1, protocol::kMaxNoticeBytes);
+  }
+
  private:
-  enet::Host m_host = enet::CreateHost(nullptr, 1, protocol::kMaxNoticeBytes);
+  enet::Host m_host;
   ENetPeer* m_peer = nullptr;
 };
 
@@ -334,6 +351,59 @@ TEST_F(Rooms, NonsenseDropsItsSenderAndNobodyElse) {
     EXPECT_EQ(ann.Poll(), News{"Ann set score"});
   }
   EXPECT_TRUE(Intruder(m_server->Port(), protocol::kVersion + 1).Awaits(ENET_EVENT_TYPE_DISCONNECT));
+}
+
+TEST_F(Rooms, AnAddressHoldsItsPlacesAndIsRefusedOneMoreAtOnce) {
+  m_server.emplace(server::RoomServerSettings{.lobby_grace = 500ms, .max_peers_per_address = 3});
+  std::deque<Intruder> held;
+  for (int i = 0; i < 3; ++i) held.emplace_back(m_server->Port(), protocol::kVersion, "127.0.0.5");
+  Intruder extra(m_server->Port(), protocol::kVersion, "127.0.0.5");
+  EXPECT_TRUE(extra.Awaits(ENET_EVENT_TYPE_DISCONNECT));
+  EXPECT_EQ(extra.cause, enet::kAddressFull);
+
+  // The game hears it as a drop by the server, in a round trip rather than its connect time-out.
+  LinkSettings settings = Settings();
+  settings.LocalAddress = "127.0.0.5";
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Device(std::make_unique<EnetLink>(settings), "Bob").Hears(Disconnected(DisconnectCause::ByServer)));
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+  settings.LocalAddress = "127.0.0.6";
+  EXPECT_TRUE(Device(std::make_unique<EnetLink>(settings), "Cat").Hears("connected"));
+
+  // A place is given back when its peer goes, however it goes: by itself, dropped, or refused for its version.
+  held.front().Leave();
+  for (Intruder& peer : held) EXPECT_TRUE(peer.Awaits(ENET_EVENT_TYPE_DISCONNECT));
+  EXPECT_TRUE(Intruder(m_server->Port(), protocol::kVersion + 1, "127.0.0.5").Awaits(ENET_EVENT_TYPE_DISCONNECT));
+  for (int i = 0; i < 3; ++i) held.emplace_back(m_server->Port(), protocol::kVersion, "127.0.0.5").Join("Amateur");
+}
+
+TEST_F(Rooms, AnAddressHoldsSixtyFourPlacesByDefault) {
+  const test::Crowd crowd(m_server->Port(), 64, test::Crowd::Seats::Hidden, "127.0.0.7");
+  crowd.AwaitAll();
+  Intruder extra(m_server->Port(), protocol::kVersion, "127.0.0.7");
+  EXPECT_TRUE(extra.Awaits(ENET_EVENT_TYPE_DISCONNECT));
+  EXPECT_EQ(extra.cause, enet::kAddressFull);
+  EXPECT_EQ(crowd.Held(), 64U);
+  EXPECT_EQ(Connect("Ann").Poll(), News{});
+}
+
+TEST(RoomAddress, IsCountedWholeForIpv4AndByItsSlash64ForIpv6) {
+  const auto v6 = [](const char* text) {
+    in6_addr address{};
+    EXPECT_EQ(inet_pton(AF_INET6, text, &address), 1) << text;
+    return server::GroupOf(address);
+  };
+  const auto v4 = [](const char* text) {
+    in_addr address{};
+    EXPECT_EQ(inet_pton(AF_INET, text, &address), 1) << text;
+    return server::GroupOf(address);
+  };
+  EXPECT_EQ(v6("2001:db8:1:2::1"), v6("2001:db8:1:2:ffff:ee:dd:cc"));
+  EXPECT_NE(v6("2001:db8:1:2::1"), v6("2001:db8:1:3::1"));
+  EXPECT_EQ(v6("::ffff:10.0.0.1"), v4("10.0.0.1"));
+  EXPECT_NE(v6("::ffff:10.0.0.1"), v6("::ffff:10.0.0.2"));
+  EXPECT_NE(v4("10.0.0.1"), v4("10.0.0.2"));
+  EXPECT_NE(v4("10.0.0.1"), v6("::a00:1"));
 }
 
 TEST(RoomAddress, FollowsTheServersUrl) {

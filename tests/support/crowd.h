@@ -2,28 +2,39 @@
 
 #include <atomic>
 #include <cstddef>
+#include <string>
 #include <thread>
 
 #include "services/rooms/enet_host.h"
 
 namespace test {
 
-// Many room peers from one socket, kept alive on a thread of their own: each idle, or each seated in the Amateur room.
+// Many room peers from one socket at one address, kept alive on a thread of their own. A place that the server refuses
+// or never answers is asked for again, for as long as the crowd lives.
 class Crowd {
  public:
-  enum class Seats { None, Taken };
+  enum class Seats {
+    None,     // idle
+    Taken,    // seated in the Amateur room, two to a room
+    Waiting,  // each in a closed room under a mode's name, the modes in turn, which it then opens
+    Hidden,   // each alone in a hidden room of its own
+  };
 
-  Crowd(int port, std::size_t count, Seats seats);
+  Crowd(int port, std::size_t count, Seats seats, const std::string& from = "127.0.0.1");
 
-  // Until every peer is connected, and seated when it is to be.
+  // Until every peer is connected, and seated as it is to be.
   void AwaitAll() const;
+  // Of the places that were held.
   std::size_t Dropped() const { return m_dropped; }
+  std::size_t Held() const { return m_held; }
+
+  static constexpr const char* kModes[] = {"Amateur", "Professional", "SuperStar"};
 
  private:
   void Serve(const std::stop_token& stop, int port, std::size_t count, Seats seats);
 
   rooms::enet::Host m_host;
-  std::atomic<bool> m_ready = false;
+  std::atomic<std::size_t> m_held = 0;
   std::atomic<std::size_t> m_dropped = 0;
   std::jthread m_thread;
 };

@@ -21,8 +21,10 @@ LockstepLink::LockstepLink(rooms::LinkSettings settings) : m_link(std::move(sett
 
 LockstepLink::~LockstepLink() { LockstepLink::Close(); }
 
-void LockstepLink::Install(const std::string& serverUrl) {
-  auto link = std::make_unique<LockstepLink>(rooms::LinkSettings::ForServer(serverUrl));
+void LockstepLink::Install(const std::string& serverUrl, const std::string& from) {
+  rooms::LinkSettings settings = rooms::LinkSettings::ForServer(serverUrl);
+  settings.LocalAddress = from;
+  auto link = std::make_unique<LockstepLink>(std::move(settings));
   sonarra::Realtime::Install(std::make_unique<rooms::RoomClient>(std::move(link)));
 }
 

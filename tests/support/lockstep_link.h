@@ -11,8 +11,9 @@ class LockstepLink : public rooms::Link {
   explicit LockstepLink(rooms::LinkSettings settings);
   ~LockstepLink() override;
 
-  // Gives the running App a room client on such a link. With an empty URL it reaches no server.
-  static void Install(const std::string& serverUrl);
+  // Gives the running App a room client on such a link, sending from `from` when it is given. With an empty URL it
+  // reaches no server.
+  static void Install(const std::string& serverUrl, const std::string& from = "");
   // Tells all links of something that none of them did, such as the server stopping.
   static void NetworkChanged();
 

@@ -125,7 +125,9 @@ Phone::~Phone() {
 
 void Phone::Boot() {
   engine::Game game = sonarra::CreateGame({.serverUrl = m_setup.serverUrl});
-  const std::function<void()> installRooms = [url = m_setup.serverUrl] { LockstepLink::Install(url); };
+  const std::function<void()> installRooms = [url = m_setup.serverUrl, from = m_setup.roomAddress] {
+    LockstepLink::Install(url, from);
+  };
   if (m_setup.editGame) m_setup.editGame(game);
   game.install = [steps =
                       std::vector{game.install, installRooms, m_setup.install, std::exchange(m_setup.prepare, {})}] {

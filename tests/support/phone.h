@@ -31,6 +31,8 @@ struct PhoneSetup {
   bool workerRunsFree = false;
   // As --server. Without one, no request finds a host unless the test scripts it through Http().
   std::string serverUrl;
+  // The address that the battle rooms see this phone at, of the loopback range; empty for the system's choice.
+  std::string roomAddress;
   std::string startLink;
   std::uint64_t seed = 1;
   double unixTime = 1781524800;  // noon on 15 June 2026, and the phone keeps UTC

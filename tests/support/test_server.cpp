@@ -71,6 +71,12 @@ void TestServer::GiveCountry(const std::string& address, const std::string& coun
   Start();
 }
 
+void TestServer::LimitRoomPeersPerAddress(std::size_t peers) {
+  m_options.roomPeersPerAddress = peers;
+  Stop();
+  Start();
+}
+
 void TestServer::SetTime(std::chrono::system_clock::time_point now) {
   m_clockOffset = now - std::chrono::system_clock::now();
 }

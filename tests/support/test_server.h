@@ -33,6 +33,8 @@ class TestServer {
 
   // From now on /json.gp tells a caller at `address` that it is in `country`. Restarts the server.
   void GiveCountry(const std::string& address, const std::string& country);
+  // As --room-peers-per-address. Restarts the server.
+  void LimitRoomPeersPerAddress(std::size_t peers);
 
   void Stop();
   // Starts again after `Stop`, on the same port and data.

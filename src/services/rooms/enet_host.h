@@ -51,5 +51,7 @@ inline std::string Consume(ENetPacket* packet) {
 
 // Sent with a deliberate disconnect; ENet reports a time-out as a disconnect with 0.
 inline constexpr enet_uint32 kClosedOnPurpose = 1;
+// Sent with a refusal at connection: the peer's address holds as many places as it may.
+inline constexpr enet_uint32 kAddressFull = 2;
 
 }  // namespace rooms::enet

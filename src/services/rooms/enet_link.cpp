@@ -73,7 +73,10 @@ class EnetLink::Connection {
   bool Dial() {
     ENetAddress address{.host = 0, .port = static_cast<enet_uint16>(m_settings.Port)};
     if (m_settings.Host.empty() || enet_address_set_host(&address, m_settings.Host.c_str()) != 0) return false;
-    m_host = enet::CreateHost(nullptr, 1, protocol::kMaxNoticeBytes);
+    ENetAddress local{.host = ENET_HOST_ANY, .port = 0};
+    const bool bound = !m_settings.LocalAddress.empty();
+    if (bound && enet_address_set_host_ip(&local, m_settings.LocalAddress.c_str()) != 0) return false;
+    m_host = enet::CreateHost(bound ? &local : nullptr, 1, protocol::kMaxNoticeBytes);
     if (m_host) m_peer = enet_host_connect(m_host.get(), &address, enet::kChannelCount, protocol::kVersion);
     return m_peer != nullptr;
   }
@@ -121,7 +124,8 @@ class EnetLink::Connection {
       } else if (!m_opened) {
         return DisconnectCause::CannotConnect;
       } else {
-        return event.data == enet::kClosedOnPurpose ? DisconnectCause::ByServer : DisconnectCause::Timeout;
+        const bool onPurpose = event.data == enet::kClosedOnPurpose || event.data == enet::kAddressFull;
+        return onPurpose ? DisconnectCause::ByServer : DisconnectCause::Timeout;
       }
     }
     return std::nullopt;

@@ -17,6 +17,8 @@ struct LinkSettings {
   int Port = 0;
   std::chrono::milliseconds ConnectTimeout{5000};
   std::chrono::milliseconds SilenceTimeout{10000};
+  // The address to send from, for tests that play players of many addresses; the game leaves it to the system.
+  std::string LocalAddress;
 };
 
 // A link over ENet. Each connection is served by a thread of its own, so it outlasts a pause, an ad or a long load.
