@@ -53,7 +53,8 @@ void RefuseAndClose(socket_t socket, int status, std::string_view reason) {
 std::string LengthRequiredReply() {
   const std::string body = nlohmann::json{{"error", "the body needs a Content-Length"}}.dump();
   return fmt::format(
-      "HTTP/1.1 411 Length Required\r\nConnection: close\r\nContent-Length: {}\r\nContent-Type: application/json\r\n\r\n{}",
+      "HTTP/1.1 411 Length Required\r\nConnection: close\r\nContent-Length: {}\r\nContent-Type: "
+      "application/json\r\n\r\n{}",
       body.size(), body);
 }
 

@@ -1,8 +1,8 @@
 #include "server/http/listener.h"
 
 #include <arpa/inet.h>
-#include <sys/resource.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -103,8 +103,7 @@ void AskForPlainReply(httplib::Request& request) {
 
 }  // namespace
 
-Listener::Listener(LogSink log)
-    : m_log(std::move(log)), m_workers(kWorkerThreads), m_maxAdmitted(MaxConnections()) {
+Listener::Listener(LogSink log) : m_log(std::move(log)), m_workers(kWorkerThreads), m_maxAdmitted(MaxConnections()) {
   m_doorway = std::make_unique<Doorway>(
       kMaxHeaderBytes, kMaxBodyBytes,
       [this](Doorway::Visitor visitor) {

@@ -1,8 +1,7 @@
 #include "server/http/storage_routes.h"
 
-#include <httplib.h>
-
 #include <fcntl.h>
+#include <httplib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
