@@ -1,16 +1,21 @@
 // The server under load: a page of 100 rows with the caller's own rank from a board of 100,000 players; 200 players
-// finding each other in the battle rooms while one address tries to fill them; an honest request while 300 slow
-// connections press on the HTTP port; and a room's round trip with the server full of peers.
+// finding each other in the battle rooms while one address tries to fill them; an honest request while 300 and 3,000
+// slow connections press on the HTTP port; and a room's round trip with the server full of peers.
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <deque>
+#include <fstream>
+#include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "battle/pvp_constant.h"
@@ -167,32 +172,65 @@ void MeasureMatching() {
   fmt::print("rooms.match_p95_ms_200 {:.1f}\n", Percentile(times, 95));
 }
 
-// A connection that sends its request a byte now and then, from an address of the loopback range that honest
-// requests don't come from.
+// A connection that holds on as long as the server lets it, from an address of the loopback range that honest
+// requests don't come from, in one of the shapes that once held a worker or a place.
 class SlowConnection {
  public:
-  SlowConnection(int port, std::string from) : m_port(port), m_from(std::move(from)) {}
+  enum class Shape { TrickledHead, TrickledBody, TrickledChunks, WholeThenTrickle, SlowReader, Count };
+
+  SlowConnection(int port, std::string from, Shape shape) : m_port(port), m_from(std::move(from)), m_shape(shape) {}
   SlowConnection(SlowConnection&& other) noexcept
-      : m_port(other.m_port), m_from(std::move(other.m_from)), m_socket(std::exchange(other.m_socket, -1)) {}
+      : m_port(other.m_port),
+        m_from(std::move(other.m_from)),
+        m_shape(other.m_shape),
+        m_socket(std::exchange(other.m_socket, -1)) {}
   ~SlowConnection() { Close(); }
 
-  // Opens again whatever the server has closed or turned away.
-  void Press() {
-    char byte;
-    if (m_socket >= 0 && (::recv(m_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || errno != EAGAIN)) Close();
+  // Opens again whatever the server has closed or turned away, then sends a byte, or reads a few of a song.
+  void Press(size_t readBytes) {
+    if (m_socket >= 0 && !Read(m_shape == Shape::SlowReader ? readBytes : std::numeric_limits<size_t>::max())) {
+      Close();
+    }
     if (m_socket < 0) Open();
-    ::send(m_socket, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (m_shape != Shape::SlowReader) ::send(m_socket, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
   }
 
  private:
+  // False once the server has closed.
+  bool Read(size_t bytes) const {
+    std::array<char, 4096> block;
+    while (bytes > 0) {
+      const ssize_t count = ::recv(m_socket, block.data(), std::min(bytes, block.size()), MSG_DONTWAIT);
+      if (count < 0) return errno == EAGAIN;
+      if (count == 0) return false;
+      bytes -= static_cast<size_t>(count);
+    }
+    return true;
+  }
   void Open() {
     m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    // So that the kernel doesn't take the song in on the reader's behalf.
+    const int buffer = 4096;
+    if (m_shape == Shape::SlowReader) ::setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
     sockaddr_in source{AF_INET, 0, {}};
     ::inet_pton(AF_INET, m_from.c_str(), &source.sin_addr);
     ::bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
     const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(m_port)), {htonl(INADDR_LOOPBACK)}};
     ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    const std::string start = "GET /storage/page.txt HTTP/1.1\r\n";
+    const std::string start = [&]() -> std::string {
+      switch (m_shape) {
+        case Shape::TrickledHead:
+          return "GET /storage/page.txt HTTP/1.1\r\n";
+        case Shape::TrickledBody:
+          return "POST /v1/login/device HTTP/1.1\r\nContent-Length: 10000\r\n\r\n";
+        case Shape::TrickledChunks:
+          return "POST /v1/login/device HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2710\r\n";
+        case Shape::WholeThenTrickle:
+          return "GET /storage/page.txt HTTP/1.1\r\n\r\n";
+        default:
+          return "GET /storage/song.ogg HTTP/1.1\r\n\r\n";
+      }
+    }();
     ::send(m_socket, start.data(), start.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
   }
   void Close() {
@@ -202,35 +240,71 @@ class SlowConnection {
 
   int m_port;
   std::string m_from;
+  Shape m_shape;
   int m_socket = -1;
 };
 
-void MeasureHttpUnderSlowClients() {
-  constexpr int kSlow = 300;
+// The server's ends of connections to `port` that it holds open, as the kernel counts them: one it has closed has no
+// inode, and the listening socket is in state 0A.
+int OpenAtServer(int port) {
+  std::ifstream table("/proc/net/tcp");
+  const std::string local = fmt::format(":{:04X}", port);
+  int count = 0;
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    std::string slot, from, to, state, queues, timer, retransmits, user, timeout, inode;
+    fields >> slot >> from >> to >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
+    if (from.ends_with(local) && state != "0A" && inode != "0") ++count;
+  }
+  return count;
+}
+
+// Honest requests for a small file from 127.0.0.1, while `slowCount` connections from `addresses` others hold on in
+// every shape, each address within what one may hold.
+void MeasureHttpUnderSlowClients(int slowCount, int addresses) {
   constexpr int kHonest = 500;
+  constexpr auto kPress = 200ms;
+  constexpr size_t kReadEachPress = 1024 * kPress / 1s;
+  // Its own connections and the server's ends of them.
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &files);
+
   test::TestServer server;
   server.Put("page.txt", std::string(2000, 'x'));
+  server.Put("song.ogg", std::string(20 << 20, 's'));
   std::atomic<bool> done = false;
   std::jthread pressure([&] {
     std::vector<SlowConnection> slow;
-    // Ten addresses, each within what one may hold.
-    for (int i = 0; i < kSlow; ++i) slow.emplace_back(server.Port(), fmt::format("127.0.0.{}", 2 + i % 10));
+    constexpr int kShapes = static_cast<int>(SlowConnection::Shape::Count);
+    for (int i = 0; i < slowCount; ++i) {
+      slow.emplace_back(server.Port(), fmt::format("127.0.0.{}", 2 + i % addresses),
+                        static_cast<SlowConnection::Shape>(i / addresses % kShapes));
+    }
     while (!done) {
-      for (SlowConnection& connection : slow) connection.Press();
-      std::this_thread::sleep_for(200ms);
+      for (SlowConnection& connection : slow) connection.Press(kReadEachPress);
+      std::this_thread::sleep_for(kPress);
     }
   });
-  std::this_thread::sleep_for(1s);
+  std::this_thread::sleep_for(2s);
+  // Refusals would measure nothing: all but those that are being opened again must be held.
+  const int held = OpenAtServer(server.Port());
+  if (held < slowCount * 9 / 10) throw std::runtime_error(fmt::format("only {} slow connections are held", held));
   std::vector<double> times;
+  int failed = 0;
   for (int i = 0; i < kHonest; ++i) {
     const auto start = Clock::now();
-    const auto reply = httplib::Client(server.Url()).Get("/storage/page.txt");
-    if (!reply || reply->status != 200) throw std::runtime_error("an honest request failed");
+    httplib::Client client(server.Url());
+    client.set_read_timeout(60s);
+    const auto reply = client.Get("/storage/page.txt");
+    if (!reply || reply->status != 200) ++failed;
     times.push_back(Milliseconds(Clock::now() - start));
     std::this_thread::sleep_for(10ms);
   }
   done = true;
-  fmt::print("http.honest_p99_ms_300_slow {:.1f}\n", Percentile(times, 99));
+  if (failed > 0) throw std::runtime_error(fmt::format("{} of {} honest requests failed", failed, kHonest));
+  fmt::print("http.honest_p99_ms_{}_slow {:.1f}\n", slowCount, Percentile(times, 99));
 }
 
 // A property change's way to the server and back, with every other place taken by a seated peer.
@@ -277,5 +351,6 @@ int main() {
   MeasureFullHouse();
   MeasurePages();
   MeasureMatching();
-  MeasureHttpUnderSlowClients();
+  MeasureHttpUnderSlowClients(300, 50);
+  MeasureHttpUnderSlowClients(3000, 100);
 }

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -31,6 +32,14 @@ void ReadSecrets(server::Options& options) {
   const auto builtIn = server::AppKeys::Load(ShareDir() / "resources");
   if (options.keys.serverKey.empty()) options.keys.serverKey = builtIn.serverKey;
   if (options.keys.httpKey.empty()) options.keys.httpKey = builtIn.httpKey;
+}
+
+// Every connection held is an open file, and the server holds as many as the limit on those allows.
+void RaiseOpenFileLimit() {
+  rlimit files{};
+  if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+  files.rlim_cur = files.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &files);
 }
 
 void PrintLine(std::string_view line) {
@@ -92,6 +101,7 @@ int main(int argc, char** argv) {
   options.storageDir = storageDir;
 
   try {
+    RaiseOpenFileLimit();
     ReadSecrets(options);
     ServeUntilSignalled(options);
   } catch (const std::exception& error) {

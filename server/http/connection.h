@@ -2,30 +2,42 @@
 
 #include <httplib.h>
 
-#include <atomic>
-#include <chrono>
+#include <memory>
 #include <string>
+
+#include "server/http/file_reply.h"
 
 namespace server {
 
-// One accepted socket. It bounds the size of a request and the time it takes to arrive, counted from its acceptance,
-// which the HTTP library does not do for headers, and lets go as soon as the server stops.
+// A whole reply: its bytes, then, for a file, a stretch of an open file.
+struct Reply {
+  std::string bytes;
+  std::shared_ptr<const OpenFile> file;
+  size_t fileOffset = 0;
+  size_t fileLength = 0;
+};
+
+// One request that has arrived whole, read from memory, and its reply, written to memory: the worker that answers it
+// never waits on the peer. The doorway sends the reply afterwards.
 class Connection : public httplib::Stream {
  public:
-  using Deadline = std::chrono::steady_clock::time_point;
-
   enum class Head { Complete, TooLarge, Cut };
 
-  // `arrived` is what has been read from the socket already.
-  Connection(socket_t socket, Deadline requestDeadline, size_t maxRequestBytes, const std::atomic<bool>& stopping,
-             std::string arrived = {});
+  // `arrived` is what the doorway has read from the socket.
+  Connection(socket_t socket, std::string arrived);
   ~Connection() override;
 
-  // Gathers the request line and headers, keeping them for the library to read.
-  Head AwaitHead(size_t maxBytes);
+  // The connection whose reply this thread is writing, if any.
+  static Connection* Answering();
 
-  bool is_readable() const override;
-  bool is_writable() const override;
+  // Finds the end of the request line and headers in what has arrived.
+  Head FindHead(size_t maxBytes) const;
+  // Has `length` bytes of `file` from `offset` follow what has been written.
+  void FollowWith(std::shared_ptr<const OpenFile> file, size_t offset, size_t length);
+  Reply TakeReply() { return std::move(m_reply); }
+
+  bool is_readable() const override { return m_read < m_arrived.size(); }
+  bool is_writable() const override { return !m_reply.file; }
   ssize_t read(char* data, size_t size) override;
   ssize_t write(const char* data, size_t size) override;
   // The caller's address, which some routes answer by.
@@ -34,16 +46,10 @@ class Connection : public httplib::Stream {
   socket_t socket() const override { return m_socket; }
 
  private:
-  bool WaitFor(short event, Deadline deadline) const;
-  // Appends to the pending bytes.
-  ssize_t Receive(Deadline deadline);
-
   socket_t m_socket;
-  size_t m_bytesAllowed;
-  const std::atomic<bool>& m_stopping;
-  Deadline m_requestDeadline;
-  std::string m_pending;
-  size_t m_pendingRead = 0;
+  std::string m_arrived;
+  size_t m_read = 0;
+  Reply m_reply;
 };
 
 // Answers at once, without waiting on the peer, and closes: for a connection that is turned away before any worker
@@ -52,5 +58,8 @@ void RefuseAndClose(socket_t socket, int status, std::string_view reason);
 
 // The whole reply to a request that the library never got to read.
 std::string BareReply(int status, std::string_view reason);
+
+// The library's own reply to a body without a Content-Length, for the doorway to give in its place.
+std::string LengthRequiredReply();
 
 }  // namespace server

@@ -1,7 +1,11 @@
 #include "server/http/doorway.h"
 
-#include <poll.h>
+#include <fcntl.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -12,8 +16,17 @@
 namespace server {
 namespace {
 
-constexpr int kStopCheckMilliseconds = 20;
+using namespace std::chrono_literals;
+
+constexpr int kTickMilliseconds = 20;
 constexpr size_t kBlockBytes = 4096;
+constexpr int kMaxEvents = 256;
+constexpr auto kWriteStallTimeout = 15s;
+constexpr auto kLingerTimeout = 1s;
+// What one turn may send to one peer, so that a fast reader of a large file doesn't keep the others waiting.
+constexpr size_t kTurnBytes = 1024 * 1024;
+// What a file being sent may have waiting in the kernel: on its own the kernel gives a slow reader megabytes.
+constexpr int kFileSendBufferBytes = 256 * 1024;
 
 // Where the header block ends, bare line feeds allowed; npos while it hasn't.
 size_t HeadEnd(const std::string& bytes) {
@@ -22,98 +35,234 @@ size_t HeadEnd(const std::string& bytes) {
   return std::min(crlf == std::string::npos ? crlf : crlf + 4, lf == std::string::npos ? lf : lf + 2);
 }
 
-// The declared body length, when the head declares one plain number; the library judges any other case.
+// Whether the lower-cased head has a header of this name, given as "\nname".
+bool HasHeader(std::string_view head, std::string_view name) {
+  for (size_t at = head.find(name); at != std::string_view::npos; at = head.find(name, at + 1)) {
+    size_t i = at + name.size();
+    while (i < head.size() && (head[i] == ' ' || head[i] == '\t')) ++i;
+    if (i < head.size() && head[i] == ':') return true;
+  }
+  return false;
+}
+
+// The declared body length, when the lower-cased head declares one plain number; the library judges any other case.
 std::optional<size_t> DeclaredLength(std::string_view head) {
   constexpr std::string_view kName = "\ncontent-length:";
-  std::string lower(head);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  const size_t at = lower.find(kName);
-  if (at == std::string::npos || lower.find(kName, at + 1) != std::string::npos) return std::nullopt;
+  const size_t at = head.find(kName);
+  if (at == std::string::npos || head.find(kName, at + 1) != std::string::npos) return std::nullopt;
   size_t length = 0;
   size_t i = at + kName.size();
-  while (i < lower.size() && lower[i] == ' ') ++i;
+  while (i < head.size() && head[i] == ' ') ++i;
   const size_t digits = i;
-  for (; i < lower.size() && std::isdigit(static_cast<unsigned char>(lower[i])) && i - digits < 10; ++i) {
-    length = length * 10 + static_cast<size_t>(lower[i] - '0');
+  for (; i < head.size() && std::isdigit(static_cast<unsigned char>(head[i])) && i - digits < 10; ++i) {
+    length = length * 10 + static_cast<size_t>(head[i] - '0');
   }
   return i > digits ? std::optional(length) : std::nullopt;
 }
 
+bool WouldWait() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
+
 }  // namespace
 
-Doorway::Doorway(size_t maxHeadBytes, size_t maxBodyBytes, Handler handler)
+Doorway::Doorway(size_t maxHeadBytes, size_t maxBodyBytes, Handler arrived, Farewell closed)
     : m_maxHeadBytes(maxHeadBytes),
       m_maxBodyBytes(maxBodyBytes),
-      m_handler(std::move(handler)),
+      m_arrived(std::move(arrived)),
+      m_closed(std::move(closed)),
       m_wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      m_thread([this](const std::stop_token& stop) { Run(stop); }) {}
+      m_events(epoll_create1(EPOLL_CLOEXEC)) {
+  epoll_event wake{EPOLLIN, {.fd = m_wake}};
+  epoll_ctl(m_events, EPOLL_CTL_ADD, m_wake, &wake);
+  m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
 
 Doorway::~Doorway() {
+  Stop();
+  ::close(m_events);
+  ::close(m_wake);
+}
+
+void Doorway::Stop() {
   m_thread.request_stop();
   eventfd_write(m_wake, 1);
-  m_thread.join();
-  for (const Visitor& visitor : m_incoming) ::close(visitor.socket);
-  ::close(m_wake);
+  if (m_thread.joinable()) m_thread.join();
+  const std::scoped_lock lock(m_mutex);
+  m_stopped = true;
+  for (const Guest& guest : m_incoming) ::close(guest.socket);
+  m_incoming.clear();
+  for (const auto& [socket, guest] : m_guests) ::close(socket);
+  m_guests.clear();
 }
 
 void Doorway::Hold(Visitor visitor) {
   {
     const std::scoped_lock lock(m_mutex);
-    m_incoming.push_back(std::move(visitor));
+    if (m_stopped) return (void)::close(visitor.socket);
+    m_incoming.push_back({.stage = Stage::Arriving,
+                          .socket = visitor.socket,
+                          .deadline = visitor.deadline,
+                          .address = std::move(visitor.address),
+                          .bytes = std::move(visitor.bytes)});
+  }
+  eventfd_write(m_wake, 1);
+}
+
+void Doorway::SendOff(socket_t socket, std::string address, Reply reply) {
+  {
+    const std::scoped_lock lock(m_mutex);
+    if (m_stopped) return (void)::close(socket);
+    m_incoming.push_back({.stage = Stage::Sending,
+                          .socket = socket,
+                          .deadline = std::chrono::steady_clock::now() + kWriteStallTimeout,
+                          .address = std::move(address),
+                          .reply = std::move(reply)});
   }
   eventfd_write(m_wake, 1);
 }
 
 void Doorway::Run(const std::stop_token& stop) {
-  std::vector<Visitor> waiting;
-  std::vector<pollfd> watched;
+  std::array<epoll_event, kMaxEvents> events;
+  std::vector<Guest> incoming;
+  std::vector<socket_t> expired;
+  auto nextCheck = std::chrono::steady_clock::now();
   while (!stop.stop_requested()) {
+    const int count = epoll_wait(m_events, events.data(), kMaxEvents, kTickMilliseconds);
+    auto now = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+      if (events[i].data.fd == m_wake) {
+        eventfd_t wakes = 0;
+        eventfd_read(m_wake, &wakes);
+      } else if (const auto found = m_guests.find(events[i].data.fd); found != m_guests.end()) {
+        Advance(found->second, now);
+      }
+    }
     {
       const std::scoped_lock lock(m_mutex);
-      std::ranges::move(m_incoming, std::back_inserter(waiting));
-      m_incoming.clear();
+      incoming.swap(m_incoming);
     }
-    watched.assign(1, {m_wake, POLLIN, 0});
-    for (const Visitor& visitor : waiting) watched.push_back({visitor.socket, POLLIN, 0});
-    ::poll(watched.data(), watched.size(), kStopCheckMilliseconds);
-    eventfd_t wakes = 0;
-    eventfd_read(m_wake, &wakes);
+    for (Guest& guest : incoming) Welcome(std::move(guest), now);
+    incoming.clear();
 
-    const auto now = std::chrono::steady_clock::now();
-    std::vector<Visitor> staying;
-    for (size_t i = 0; i < waiting.size(); ++i) {
-      Visitor& visitor = waiting[i];
-      bool arrived = false;
-      const bool leaves = (watched[i + 1].revents != 0 && Read(visitor, arrived)) || now >= visitor.deadline;
-      if (!leaves) {
-        staying.push_back(std::move(visitor));
-        continue;
-      }
-      if (!arrived) ::close(visitor.socket);
-      m_handler(std::move(visitor), arrived);
+    // Deadlines are far apart next to a tick, so a look at every guest once a tick is enough.
+    now = std::chrono::steady_clock::now();
+    if (now < nextCheck) continue;
+    nextCheck = now + std::chrono::milliseconds(kTickMilliseconds);
+    for (const auto& [socket, guest] : m_guests) {
+      if (now >= guest.deadline) expired.push_back(socket);
     }
-    waiting = std::move(staying);
+    for (const socket_t socket : expired) Close(m_guests.at(socket));
+    expired.clear();
   }
-  for (const Visitor& visitor : waiting) ::close(visitor.socket);
 }
 
-bool Doorway::Read(Visitor& visitor, bool& arrived) const {
+void Doorway::Welcome(Guest guest, Deadline now) {
+  const socket_t socket = guest.socket;
+  ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
+  if (guest.reply.file && guest.reply.fileLength > static_cast<size_t>(kFileSendBufferBytes)) {
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kFileSendBufferBytes, sizeof kFileSendBufferBytes);
+  }
+  if (guest.stage == Stage::Sending) guest.bytes = std::move(guest.reply.bytes);
+  Guest& held = m_guests.insert_or_assign(socket, std::move(guest)).first->second;
+  Watch(held, EPOLL_CTL_ADD);
+  Advance(held, now);
+}
+
+void Doorway::Advance(Guest& guest, Deadline now) {
+  if (guest.stage == Stage::Arriving && !Receive(guest, now)) return;
+  if (guest.stage == Stage::Sending && !Send(guest, now)) return Close(guest);
+  if (guest.stage != Stage::Lingering) return;
   std::array<char, kBlockBytes> block;
-  const ssize_t received = ::recv(visitor.socket, block.data(), block.size(), MSG_DONTWAIT);
-  if (received < 0 && (errno == EAGAIN || errno == EINTR)) return false;
-  if (received <= 0) return true;
-  visitor.bytes.append(block.data(), static_cast<size_t>(received));
-  arrived = HasArrived(visitor.bytes);
-  return arrived;
+  // Unread input at close resets the connection, and the peer would lose its reply.
+  for (size_t read = 0; read < kTurnBytes; read += block.size()) {
+    const ssize_t received = ::recv(guest.socket, block.data(), block.size(), 0);
+    if (received < 0 && WouldWait()) return;
+    if (received <= 0) return Close(guest);
+  }
 }
 
-// Once too much has come, the worker has only a refusal to send.
-bool Doorway::HasArrived(const std::string& bytes) const {
-  const size_t headEnd = HeadEnd(bytes);
-  if (headEnd == std::string::npos) return bytes.size() > m_maxHeadBytes;
-  if (headEnd > m_maxHeadBytes) return true;
-  const auto length = DeclaredLength(std::string_view(bytes).substr(0, headEnd));
-  return !length || *length > m_maxBodyBytes || bytes.size() >= headEnd + *length;
+// False once the guest has left, to a worker or closed.
+bool Doorway::Receive(Guest& guest, Deadline now) {
+  std::array<char, kBlockBytes> block;
+  for (;;) {
+    const ssize_t received = ::recv(guest.socket, block.data(), block.size(), 0);
+    if (received < 0 && WouldWait()) return true;
+    if (received <= 0) {
+      Close(guest);
+      return false;
+    }
+    guest.bytes.append(block.data(), static_cast<size_t>(received));
+
+    const size_t headEnd = HeadEnd(guest.bytes);
+    if (headEnd == std::string::npos && guest.bytes.size() <= m_maxHeadBytes) continue;
+    std::optional<size_t> length;
+    if (headEnd != std::string::npos && headEnd <= m_maxHeadBytes) {
+      std::string head = guest.bytes.substr(0, headEnd);
+      std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+      // The game never sends one, and a body of no declared length can't be bounded before it is read.
+      if (HasHeader(head, "\ntransfer-encoding")) {
+        guest.stage = Stage::Sending;
+        guest.bytes = LengthRequiredReply();
+        guest.deadline = now + kWriteStallTimeout;
+        Watch(guest, EPOLL_CTL_MOD);
+        return true;
+      }
+      length = DeclaredLength(head);
+      if (length && *length <= m_maxBodyBytes && guest.bytes.size() < headEnd + *length) continue;
+    }
+    // Whole, or too large, which leaves the worker only a refusal to send.
+    Watch(guest, EPOLL_CTL_DEL);
+    Visitor visitor{guest.socket, guest.deadline, std::move(guest.address), std::move(guest.bytes)};
+    m_guests.erase(visitor.socket);
+    m_arrived(std::move(visitor));
+    return false;
+  }
+}
+
+bool Doorway::Send(Guest& guest, Deadline now) {
+  size_t turn = 0;
+  while (guest.sent < guest.bytes.size() && turn < kTurnBytes) {
+    const ssize_t sent =
+        ::send(guest.socket, guest.bytes.data() + guest.sent, guest.bytes.size() - guest.sent, MSG_NOSIGNAL);
+    if (sent < 0) return WouldWait();
+    guest.sent += static_cast<size_t>(sent);
+    turn += static_cast<size_t>(sent);
+    guest.deadline = now + kWriteStallTimeout;
+  }
+  Reply& reply = guest.reply;
+  while (guest.sent == guest.bytes.size() && reply.fileLength > 0 && turn < kTurnBytes) {
+    auto offset = static_cast<off_t>(reply.fileOffset);
+    const ssize_t sent =
+        ::sendfile(guest.socket, reply.file->Descriptor(), &offset, std::min(reply.fileLength, kTurnBytes - turn));
+    if (sent < 0) return WouldWait();
+    if (sent == 0) return false;  // The file has shrunk since its length was given.
+    reply.fileOffset += static_cast<size_t>(sent);
+    reply.fileLength -= static_cast<size_t>(sent);
+    turn += static_cast<size_t>(sent);
+    guest.deadline = now + kWriteStallTimeout;
+  }
+  if (guest.sent < guest.bytes.size() || reply.fileLength > 0) return true;
+
+  // All is sent: let go of it, and wait for the peer to close its end, a little while.
+  guest.bytes = {};
+  guest.reply = {};
+  ::shutdown(guest.socket, SHUT_WR);
+  guest.stage = Stage::Lingering;
+  guest.deadline = now + kLingerTimeout;
+  Watch(guest, EPOLL_CTL_MOD);
+  return true;
+}
+
+void Doorway::Close(Guest& guest) {
+  const socket_t socket = guest.socket;
+  const std::string address = std::move(guest.address);
+  ::close(socket);
+  m_guests.erase(socket);
+  m_closed(address);
+}
+
+void Doorway::Watch(const Guest& guest, int operation) const {
+  epoll_event event{guest.stage == Stage::Sending ? EPOLLOUT : EPOLLIN, {.fd = guest.socket}};
+  epoll_ctl(m_events, operation, guest.socket, &event);
 }
 
 }  // namespace server

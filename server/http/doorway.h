@@ -7,12 +7,16 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
+
+#include "server/http/connection.h"
 
 namespace server {
 
-// Holds accepted connections on one thread, with no worker each, until their request has arrived whole, its time has
-// run out, or the peer has gone; so a slow client ties up a socket here and nothing more.
+// Holds connections on one thread, with no worker each, for as long as they wait on the peer: until their request has
+// arrived whole, and again from their reply until the peer has taken it and gone. So a slow client ties up a socket
+// here and nothing more.
 class Doorway {
  public:
   using Deadline = std::chrono::steady_clock::time_point;
@@ -22,26 +26,51 @@ class Doorway {
     std::string address;
     std::string bytes;  // what has arrived so far
   };
-  // Called on the doorway's thread with a request that has arrived, or with one that never will (closed already).
-  using Handler = std::function<void(Visitor visitor, bool arrived)>;
+  // Called on the doorway's thread with a request that has arrived whole; the socket is the handler's until `SendOff`.
+  using Handler = std::function<void(Visitor visitor)>;
+  // Called on the doorway's thread once a connection from `address` is closed.
+  using Farewell = std::function<void(const std::string& address)>;
 
-  Doorway(size_t maxHeadBytes, size_t maxBodyBytes, Handler handler);
+  Doorway(size_t maxHeadBytes, size_t maxBodyBytes, Handler arrived, Farewell closed);
   ~Doorway();
 
   void Hold(Visitor visitor);
+  // Sends `reply` as fast as the peer takes it, then closes without cutting off its end. From any thread.
+  void SendOff(socket_t socket, std::string address, Reply reply);
+  // Closes every connection held, and from now on each that comes. Before the handler's workers stop.
+  void Stop();
 
  private:
+  enum class Stage { Arriving, Sending, Lingering };
+  struct Guest {
+    Stage stage = Stage::Arriving;
+    socket_t socket = -1;
+    Deadline deadline;
+    std::string address;
+    std::string bytes;  // arriving: the request so far; sending: the reply
+    Reply reply;
+    size_t sent = 0;
+  };
+
   void Run(const std::stop_token& stop);
-  // Reads what is there; true once the visitor is to leave the doorway, either way.
-  bool Read(Visitor& visitor, bool& arrived) const;
-  bool HasArrived(const std::string& bytes) const;
+  void Welcome(Guest guest, Deadline now);
+  void Advance(Guest& guest, Deadline now);
+  // Each returns false once the guest is to be closed.
+  bool Receive(Guest& guest, Deadline now);
+  bool Send(Guest& guest, Deadline now);
+  void Close(Guest& guest);
+  void Watch(const Guest& guest, int operation) const;
 
   size_t m_maxHeadBytes;
   size_t m_maxBodyBytes;
-  Handler m_handler;
+  Handler m_arrived;
+  Farewell m_closed;
   int m_wake;
+  int m_events;
   std::mutex m_mutex;
-  std::vector<Visitor> m_incoming;  // guarded by m_mutex
+  std::vector<Guest> m_incoming;  // guarded by m_mutex
+  bool m_stopped = false;         // guarded by m_mutex
+  std::unordered_map<socket_t, Guest> m_guests;
   std::jthread m_thread;
 };
 

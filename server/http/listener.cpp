@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -13,8 +14,8 @@ namespace server {
 namespace {
 
 constexpr size_t kWorkerThreads = 32;
-// Each is an open file, and the default limit on those is 1024; past this a connection is answered 503 at once.
-constexpr size_t kMaxAdmitted = 512;
+// Kept from the open-file limit for all else: the database's files or sockets, one a worker, the rooms' port, a log.
+constexpr size_t kReservedFiles = 256;
 // So that a few addresses can't take every place with slow requests. A proxy in front counts as one address.
 constexpr size_t kMaxPerAddress = 32;
 constexpr auto kRequestTimeout = std::chrono::seconds(5);
@@ -79,6 +80,15 @@ httplib::Server::HandlerResponse CheckBody(const httplib::Request& request, http
   return httplib::Server::HandlerResponse::Unhandled;
 }
 
+// A connection costs its socket, and a second open file while a file is being sent on it; past this many a connection
+// is answered 503 at once.
+size_t MaxConnections() {
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  const auto limit = static_cast<size_t>(std::min<rlim_t>(files.rlim_cur, 1 << 30));
+  return limit > kReservedFiles + 2 ? (limit - kReservedFiles) / 2 : 1;
+}
+
 void ExplainBareError(const httplib::Request&, httplib::Response& response) {
   if (!response.body.empty()) return;
   const bool notFound = response.status == static_cast<int>(Status::NotFound);
@@ -93,15 +103,13 @@ void AskForPlainReply(httplib::Request& request) {
 
 }  // namespace
 
-Listener::Listener(LogSink log) : m_log(std::move(log)), m_workers(kWorkerThreads) {
-  m_doorway = std::make_unique<Doorway>(kMaxHeaderBytes, kMaxBodyBytes, [this](Doorway::Visitor visitor, bool arrived) {
-    if (!arrived) return Release(visitor.address);
-    m_workers.enqueue([this, visitor = std::move(visitor)]() mutable {
-      const std::string address = visitor.address;
-      Serve(std::move(visitor));
-      Release(address);
-    });
-  });
+Listener::Listener(LogSink log) : m_log(std::move(log)), m_workers(kWorkerThreads), m_maxAdmitted(MaxConnections()) {
+  m_doorway = std::make_unique<Doorway>(
+      kMaxHeaderBytes, kMaxBodyBytes,
+      [this](Doorway::Visitor visitor) {
+        m_workers.enqueue([this, visitor = std::move(visitor)]() mutable { Serve(std::move(visitor)); });
+      },
+      [this](const std::string& address) { Release(address); });
   new_task_queue = [] { return new Inline; };
   set_socket_options(ReuseAddressOnly);
   set_tcp_nodelay(true);
@@ -113,11 +121,12 @@ Listener::Listener(LogSink log) : m_log(std::move(log)), m_workers(kWorkerThread
 }
 
 Listener::~Listener() {
-  m_stopping = true;
   stop();
   if (m_thread.joinable()) m_thread.join();
-  m_doorway.reset();
+  // So that nothing is handed to a worker once they stop, and what they still answer is closed.
+  m_doorway->Stop();
   m_workers.shutdown();
+  m_doorway.reset();
 }
 
 void Listener::Start(const std::string& address, int port) {
@@ -134,7 +143,7 @@ bool Listener::process_and_close_socket(socket_t socket) {
   {
     const std::lock_guard lock(m_admission);
     size_t& held = m_byAddress[address];
-    if (m_admitted >= kMaxAdmitted || held >= kMaxPerAddress) {
+    if (m_admitted >= m_maxAdmitted || held >= kMaxPerAddress) {
       if (held == 0) m_byAddress.erase(address);
       RefuseAndClose(socket, static_cast<int>(Status::Unavailable), "the server is busy");
       return false;
@@ -146,22 +155,27 @@ bool Listener::process_and_close_socket(socket_t socket) {
   return true;
 }
 
-// One request to a connection, so that an idle player never holds a worker thread.
+// One request to a connection, so that an idle player never holds a worker thread; the request has arrived whole, and
+// the doorway sends the reply, so the worker never waits on the peer either.
 void Listener::Serve(Doorway::Visitor visitor) {
-  Connection connection(visitor.socket, visitor.deadline, kMaxHeaderBytes + kMaxBodyBytes, m_stopping,
-                        std::move(visitor.bytes));
-  const Connection::Head head = connection.AwaitHead(kMaxHeaderBytes);
-  if (head == Connection::Head::TooLarge) {
-    const std::string reply = BareReply(static_cast<int>(Status::HeadersTooLarge), "the headers are too large");
-    connection.write(reply.data(), reply.size());
+  Reply reply;
+  {
+    Connection connection(visitor.socket, std::move(visitor.bytes));
+    const Connection::Head head = connection.FindHead(kMaxHeaderBytes);
+    if (head == Connection::Head::TooLarge) {
+      const std::string refusal = BareReply(static_cast<int>(Status::HeadersTooLarge), "the headers are too large");
+      connection.write(refusal.data(), refusal.size());
+    } else if (head == Connection::Head::Complete) {
+      bool closed = false;
+      try {
+        process_request(connection, true, closed, AskForPlainReply);
+      } catch (const std::exception&) {
+        // The library throws on some malformed headers, before any handler is reached.
+      }
+    }
+    reply = connection.TakeReply();
   }
-  if (head != Connection::Head::Complete) return;
-  bool closed = false;
-  try {
-    process_request(connection, true, closed, AskForPlainReply);
-  } catch (const std::exception&) {
-    // The library throws on some malformed headers, before any handler is reached.
-  }
+  m_doorway->SendOff(visitor.socket, std::move(visitor.address), std::move(reply));
 }
 
 void Listener::Release(const std::string& address) {

@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,11 +33,11 @@ class Listener : public httplib::Server {
   LogSink m_log;
   httplib::ThreadPool m_workers;
   std::unique_ptr<Doorway> m_doorway;
+  size_t m_maxAdmitted;
   std::mutex m_admission;
-  size_t m_admitted = 0;                      // arriving, waiting or being served
+  size_t m_admitted = 0;                      // arriving, being served or sent their reply
   std::map<std::string, size_t> m_byAddress;  // of those, by the peer's address
   int m_port = 0;
-  std::atomic<bool> m_stopping = false;
   std::thread m_thread;
 };
 

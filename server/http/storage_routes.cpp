@@ -1,19 +1,18 @@
 #include "server/http/storage_routes.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 
+#include "server/http/file_reply.h"
 #include "server/http/refusal.h"
 
 namespace server {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t kBlockBytes = 64 * 1024;
 
 // Links are resolved before the comparison, so that one pointing out of the folder leads nowhere either.
 fs::path FindFile(const fs::path& root, const std::string& name) {
@@ -35,16 +34,15 @@ const char* ContentType(const fs::path& file) {
 }
 
 void SendFile(const fs::path& path, httplib::Response& response) {
-  auto file = std::make_shared<std::ifstream>(path, std::ios::binary | std::ios::ate);
-  if (!*file) throw Refusal(Status::NotFound, "no such file");
-  const auto size = static_cast<size_t>(file->tellg());
+  // Without waiting, should a fifo have taken the file's place since it was found.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) throw Refusal(Status::NotFound, "no such file");
+  auto file = std::make_shared<const OpenFile>(descriptor);
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) throw Refusal(Status::NotFound, "no such file");
+  const auto size = static_cast<size_t>(status.st_size);
   if (size == 0) return response.set_content("", ContentType(path));
-  response.set_content_provider(size, ContentType(path), [file](size_t offset, size_t left, httplib::DataSink& sink) {
-    std::array<char, kBlockBytes> block;
-    const size_t count = std::min(left, block.size());
-    file->seekg(static_cast<std::streamoff>(offset));
-    return file->read(block.data(), static_cast<std::streamsize>(count)) && sink.write(block.data(), count);
-  });
+  SetFileBody(response, std::move(file), size, ContentType(path));
 }
 
 }  // namespace

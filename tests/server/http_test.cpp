@@ -123,6 +123,7 @@ TEST(Http, BadRequestsAreRefusedAndTheServerGoesOn) {
       {post + "Content-Length: 2, 2\r\n\r\n{}", "400"},
       {"GET /storage/a.txt HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 9\r\n\r\n", "400"},
       {post + "Transfer-Encoding: chunked\r\n\r\n1\r\nx\r\n0\r\n\r\n", "411"},
+      {"GET /storage/a.txt HTTP/1.1\r\ntransfer-encoding : chunked\r\n\r\n0\r\n\r\n", "411"},
       {post + "Content-Encoding: gzip\r\nContent-Length: 1\r\n\r\nx", "415"},
       {"GET /storage/a.txt HTTP/1.1\r\nRange: bytes=99999999999999999999-\r\n\r\n", "416"},
       {"GET /storage/a.txt HTTP/1.1\r\nRange: bytes=900-999\r\n\r\n", "200"},
@@ -172,18 +173,44 @@ TEST(Http, SlowClientsHoldNoWorkerAndAreCutOffWhole) {
   EXPECT_LT(Clock::now() - start, 6s);
 }
 
-TEST(Http, WhenEveryPlaceIsTakenARequestIsTurnedAwayAtOnce) {
+TEST(Http, PeersThatNeitherReadNorCloseHoldNoWorker) {
+  TestServer server;
+  server.Put("a.txt", "hello");
+  // More than the kernel takes in on both ends, so that a reader that never reads leaves most of it unsent.
+  server.Put("song.ogg", std::string(8 << 20, 's'));
+  const std::pair<std::string, std::string> shapes[] = {
+      {"GET /storage/a.txt HTTP/1.1\r\n\r\n", "HTTP/1.1 200"},
+      {"POST /v1/login/device HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n", "HTTP/1.1 411"},
+      {"GET /storage/song.ogg HTTP/1.1\r\n\r\n", "HTTP/1.1 200"},
+  };
+  for (const auto& [request, reply] : shapes) {
+    // Twice as many as there are workers, from addresses each within its limit; each sends its request and no more.
+    std::deque<RawConnection> held;
+    for (int i = 0; i < 64; ++i) {
+      held.emplace_back(server.Port(), fmt::format("127.0.1.{}", 2 + i / 16).c_str()).Send(request);
+    }
+    std::this_thread::sleep_for(200ms);
+    int status = 0;
+    EXPECT_LT(TimeToFetch(server, &status), 500ms) << request;
+    EXPECT_EQ(status, 200);
+    EXPECT_THAT(held.back().ReplyWithin(100ms), StartsWith(reply)) << request;
+  }
+}
+
+TEST(Http, PlacesFollowTheOpenFileLimitAndPastThemARequestIsTurnedAwayAtOnce) {
   // Each held connection is two open files in this process, the client's and the server's.
   rlimit files{};
   ::getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+  ASSERT_GE(files.rlim_max, 2048u) << "this test holds 900 connections, so it needs 2048 open files";
+  files.rlim_cur = 2048;
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
-  ASSERT_GE(files.rlim_cur, 2048u) << "this test holds 600 connections, so it needs 2048 open files";
 
+  // Two files a connection, for one being sent, with 256 kept for the rest of the server.
+  constexpr int kPlaces = (2048 - 256) / 2;
   TestServer server;
   server.Put("a.txt", "hello");
   std::deque<RawConnection> slow;
-  EXPECT_EQ(OpenSlowly(server, slow, 20, 30, 0), 600 - 512);
+  EXPECT_EQ(OpenSlowly(server, slow, 30, 30, 0), 900 - kPlaces);
 
   int status = 0;
   EXPECT_LT(TimeToFetch(server, &status), 1s);
