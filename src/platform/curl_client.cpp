@@ -218,7 +218,8 @@ void CurlClient::Finish(double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   std::unique_lock lock(m_lock);
   m_arrived.wait_until(lock, deadline, [this] {
-    return std::ranges::all_of(m_jobs, [](const std::unique_ptr<Job>& job) { return !job->owner || job->arrived.done; });
+    return std::ranges::all_of(m_jobs,
+                               [](const std::unique_ptr<Job>& job) { return !job->owner || job->arrived.done; });
   });
   HandOver();
 }
