@@ -141,6 +141,13 @@ struct CurlClient::Job {
     State& state = Self(self).moving;
     state.received += static_cast<std::int64_t>(count);
     if (state.received > Self(self).maxBytes) return 0;
+    // Taken at its declared length at once, a large body leaves no trail of outgrown buffers behind.
+    curl_off_t length = 0;
+    if (state.response.body.empty() &&
+        curl_easy_getinfo(Self(self).easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        length > 0) {
+      state.response.body.reserve(static_cast<std::size_t>(std::min<std::int64_t>(length, Self(self).maxBytes)));
+    }
     state.response.body.append(bytes, count);
     return count;
   }
