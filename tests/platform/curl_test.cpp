@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/curl_client.h"
@@ -11,6 +13,9 @@ namespace {
 using engine::HttpOutcome;
 using engine::HttpRequest;
 
+// More than the sockets between the two hold, so the server only gets to its end once the client has read most of it.
+constexpr std::size_t kHuge = 24 << 20;
+
 class Curl : public testing::Test {
  protected:
   Curl() {
@@ -19,8 +24,19 @@ class Curl : public testing::Test {
     });
     m_server.Get("/large",
                  [](auto&, auto& response) { response.set_content(std::string(500'000, 'x'), "text/plain"); });
-    m_server.Get("/endless", [](auto&, httplib::Response& response) {
-      response.set_chunked_content_provider("text/plain", [](auto, auto& sink) { return sink.write("xxxxxxxx", 8); });
+    m_server.Get("/endless", [this](auto&, httplib::Response& response) {
+      response.set_chunked_content_provider(
+          "text/plain", [](auto, auto& sink) { return sink.write("xxxxxxxx", 8); },
+          [this](bool) { endlessEnded = true; });
+    });
+    m_server.Get("/huge", [this](auto&, httplib::Response& response) {
+      response.set_content_provider(
+          kHuge, "text/plain",
+          [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+            const std::string piece(std::min<std::size_t>(length, 1 << 20), 'x');
+            return sink.write(piece.data(), piece.size());
+          },
+          [this](bool whole) { hugeServed = whole; });
     });
     m_server.Get("/moved", [](auto&, auto& response) { response.set_redirect("/large"); });
     m_server.Get("/escape", [](auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
@@ -42,7 +58,18 @@ class Curl : public testing::Test {
     return transfer->state;
   }
 
+  // Waits for the server without polling the client, as a frame busy elsewhere would.
+  static bool Eventually(const std::atomic<bool>& happened) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!happened && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return happened;
+  }
+
   std::string host;
+  std::atomic<bool> endlessEnded = false;
+  std::atomic<bool> hugeServed = false;
 
  private:
   httplib::Server m_server;
@@ -77,6 +104,28 @@ TEST_F(Curl, ReadsNoLocalFileAndSmugglesNoHeader) {
   };
   for (const HttpRequest& request : requests)
     EXPECT_EQ(Run(request).response.outcome, HttpOutcome::Error) << request.url;
+}
+
+TEST_F(Curl, ABodyArrivesWholeWhileNobodyPolls) {
+  CurlClient client;
+  const auto transfer = client.Start({host + "/huge"});
+  ASSERT_TRUE(Eventually(hugeServed));
+  client.Finish(30);
+  EXPECT_TRUE(transfer->state.response.IsSuccess());
+  EXPECT_EQ(transfer->state.response.body.size(), kHuge);
+}
+
+TEST_F(Curl, AnAbandonedTransferLetsGoOfItsConnectionAndTheOthersGoOn) {
+  CurlClient client;
+  auto endless = client.Start({host + "/endless"});
+  for (int frame = 0; frame < 3000 && endless->state.received == 0; ++frame) client.Finish(0.01);
+  ASSERT_GT(endless->state.received, 0);
+  endless.reset();
+  EXPECT_TRUE(Eventually(endlessEnded));
+
+  const auto large = client.Start({host + "/large"});
+  client.Finish(30);
+  EXPECT_EQ(large->state.response.body.size(), 500'000);
 }
 
 }  // namespace

@@ -142,10 +142,10 @@ class GameManager : public SingletonMono<GameManager> {
  private:
   void LoadBuiltInListSong(const std::string& name);
   void OnVersionDownloaded(const engine::HttpResponse& response);
-  void AdoptDownloadedListSong(const std::string& fileName, const engine::HttpResponse& response);
+  void AdoptDownloadedListSong(const std::string& fileName, engine::HttpResponse response);
   void SaveDownloadedListSong(const std::string& fileName, std::shared_ptr<const std::string> body, std::string sealed,
                               int attemptsLeft);
-  void Fetch(const std::string& fileName, std::function<void(const engine::HttpResponse&)> done);
+  void Fetch(const std::string& fileName, std::function<void(engine::HttpResponse)> done);
   engine::Routine IELoadOnlineMainGame();
 
   std::optional<RemoteConfigDataModel> m_remoteConfigData;

@@ -135,7 +135,7 @@ void GameManager::LoadBuiltInListSong(const std::string& name) {
   if (catalogue) m_listSong = std::move(*catalogue);
 }
 
-void GameManager::Fetch(const std::string& fileName, std::function<void(const engine::HttpResponse&)> done) {
+void GameManager::Fetch(const std::string& fileName, std::function<void(engine::HttpResponse)> done) {
   // A region's id comes from a server, and is part of the name.
   if (!StorageManager::IsPlainName(fileName)) return done({.error = "Not a file name"});
   const engine::HttpRequest request{.url = m_urlStorage + "/" + engine::text::UrlEncode(fileName),
@@ -174,7 +174,7 @@ bool GameManager::CheckVersionToDownloadFile(const GameConfigVersion& newConfigV
 void GameManager::DownloadSongServers() {
   const std::string fileName = GetFileNameChangeByConfig(GameDataFilePath::LIST_SONG_SERVERS_PATH) + ".json";
   Fetch(fileName,
-        [this, fileName](const engine::HttpResponse& response) { AdoptDownloadedListSong(fileName, response); });
+        [this, fileName](engine::HttpResponse response) { AdoptDownloadedListSong(fileName, std::move(response)); });
 }
 
 namespace {
@@ -186,13 +186,13 @@ struct DownloadedListSong {
 
 }  // namespace
 
-void GameManager::AdoptDownloadedListSong(const std::string& fileName, const engine::HttpResponse& response) {
+void GameManager::AdoptDownloadedListSong(const std::string& fileName, engine::HttpResponse response) {
   if (!response.IsSuccess()) {
     DownloadSongStatus = Error;
     return ProcessGameStatusAfterLoadData(true);
   }
-  // Parsing and sealing a large catalogue take longer than a frame, so both run on the worker.
-  auto body = std::make_shared<const std::string>(response.body);
+  // Parsing and sealing a large catalogue take longer than a frame, so both run on the worker; even copying it would.
+  auto body = std::make_shared<const std::string>(std::move(response.body));
   auto job = [body, sealer = SaveFile::SealerFor(ZBGameConfig::SaveSetting()),
               newestData = ZBGameConfig::Instance().APKVersionConfig] {
     DownloadedListSong downloaded{ListSongServersConfig::Parse(*body)};

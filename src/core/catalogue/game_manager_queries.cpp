@@ -118,7 +118,12 @@ int GameManager::Music_GetRandomDailySong() const {
   const auto pickedAt = DateTime::FromText(Prefs::GetString(ZBPlayerPrefsDefine::DAILY_SONG_DATE_CHECK));
   if (pickedAt && (DateTime::Now() - *pickedAt).Days() <= 0) return lastID;
 
-  const SongList locked = Music_GetListSongLocked();
+  // Only the first locked songs can be drawn, so a large catalogue is not walked whole.
+  SongList locked;
+  for (auto song = m_listSong.ListSong.begin();
+       song != m_listSong.ListSong.end() && std::ssize(locked) <= kDailyPositionLimit; ++song) {
+    if (IsLocked(*song)) locked.push_back(*song);
+  }
   const int count = static_cast<int>(locked.size());
   if (count == 0) return 0;
   const int low = count > kFirstDailyPosition ? kFirstDailyPosition : 0;

@@ -80,7 +80,7 @@ class HttpCalls : public Service {
     // Callbacks may start requests, which wait for the next frame.
     for (std::shared_ptr<HttpCall>& call : std::vector(m_calls)) {
       if (!call->owner) continue;
-      if (const std::optional<HttpResponse> response = Advance(*call, seconds)) Finish(std::move(call), *response);
+      if (std::optional<HttpResponse> response = Advance(*call, seconds)) Finish(std::move(call), std::move(*response));
     }
   }
 
@@ -94,11 +94,11 @@ class HttpCalls : public Service {
  private:
   static HttpClient& Client() { return *App::Current().GetPorts().http; }
 
-  void Finish(std::shared_ptr<HttpCall> call, const HttpResponse& response) {
+  void Finish(std::shared_ptr<HttpCall> call, HttpResponse response) {
     const Http::Done done = call->owner ? std::move(call->done) : nullptr;
     std::erase(m_calls, call);
     call.reset();
-    if (done) App::Current().Protect([&] { done(response); });
+    if (done) App::Current().Protect([&] { done(std::move(response)); });
   }
 
   std::vector<std::shared_ptr<HttpCall>> m_calls;
@@ -121,7 +121,7 @@ HttpHandle Http::Get(const Object& owner, std::string url, Done done, Progress p
 Task<HttpResponse> Http::Fetch(HttpRequest request) {
   const Object owner;
   Future<HttpResponse> answer;
-  Send(owner, std::move(request), [answer](const HttpResponse& response) { answer.SetResult(response); });
+  Send(owner, std::move(request), [answer](HttpResponse response) { answer.SetResult(std::move(response)); });
   co_return co_await answer;
 }
 

@@ -29,7 +29,8 @@ class HttpHandle {
 // paused doesn't count towards a time-out, and without reachability every request ends as an Error.
 class Http {
  public:
-  using Done = std::function<void(const HttpResponse& response)>;
+  // The response is the callback's own, so that a large body can be moved on rather than copied.
+  using Done = std::function<void(HttpResponse response)>;
   // Called in every frame of the request with the share of the body received; 0 while the length is unknown.
   using Progress = std::function<void(float share)>;
 
