@@ -20,4 +20,8 @@ std::vector<PhotonPlayerModel> PhotonPlayerModel::LoadBattleStats() {
   return engine::FromJson<Players>(engine::Prefs::GetString(PvPConstant::BattleStats)).value_or(Players{});
 }
 
+void PhotonPlayerModel::SaveBattleStats(const std::vector<PhotonPlayerModel>& players) {
+  engine::Prefs::SetString(PvPConstant::BattleStats, engine::ToJson(players));
+}
+
 }  // namespace sonarra

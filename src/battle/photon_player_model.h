@@ -20,8 +20,9 @@ struct PhotonPlayerModel {
   RECORD_FIELDS(Name, AvatarID, FrameID, TotalPoint, Score, IsFinished)
 
   static PhotonPlayerModel From(const rooms::PropertyTable& properties);
-  // The players as the battle display last saw them, the local one first. Empty when none are stored.
+  // The players as the battle display, then the result, last saw them, the local one first. Empty when none are stored.
   static std::vector<PhotonPlayerModel> LoadBattleStats();
+  static void SaveBattleStats(const std::vector<PhotonPlayerModel>& players);
 };
 
 }  // namespace sonarra

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "battle/photon_player_model.h"
+#include "battle/pvp_constant.h"
 #include "battle/result/battle_result_manager.h"
 #include "core/config/scene_id.h"
 #include "support/battle.h"
@@ -82,6 +86,50 @@ TEST_F(TwoPlayers, WhoBothInviteAtOncePlayOneSong) {
     Battle(30, 20);
   }
 }
+
+enum class Then { Quits, FallsSilent };
+
+struct LaterScore {
+  Then then;
+  int bobs;
+  const char* title;
+};
+
+struct AScoreOnlyTheResultSaw : TwoPlayers, testing::WithParamInterface<LaterScore> {};
+
+TEST_P(AScoreOnlyTheResultSaw, IsTheOneBobSettlesWith) {
+  const auto [then, bobs, title] = GetParam();
+  ann.WaitForSong();
+  bob.WaitForSong();
+  ann.Score(3);
+  bob.WaitFor("3", 0.1);
+  bob.Finish(bobs);
+  ann.Wait(PvPConstant::UPDATE_BATTLE_SCORE_RATE);
+  ann.Score(18);
+  bob.WaitFor("18", PvPConstant::DELAY_SHOW_BATTLE_RESULT_TIME + 0.1);
+  if (then == Then::Quits) {
+    ann.Tap("Quit");
+    bob.WaitFor(title, 1);
+  } else {
+    // Told she has already won, ann sends nothing more.
+    ann.WaitFor("See result", PvPConstant::DELAY_SHOW_BATTLE_RESULT_TIME + 0.1);
+    bob.WaitFor(title, PvPConstant::TIME_OUT_DURATION + 2);
+  }
+  EXPECT_TRUE(bob.Shows("18"));
+  EXPECT_EQ(bob.Points(), bobs > 18 ? 10 : 3);
+  // As the re-duel lobby reads them.
+  bob.App();
+  const std::vector<PhotonPlayerModel> stored = PhotonPlayerModel::LoadBattleStats();
+  ASSERT_EQ(stored.size(), 2);
+  EXPECT_EQ(stored[0].Score, bobs);
+  EXPECT_EQ(stored[1].Score, 18);
+}
+
+// Bob's battle display last saw ann at 3.
+INSTANTIATE_TEST_SUITE_P(ThenAnn, AScoreOnlyTheResultSaw,
+                         testing::Values(LaterScore{Then::Quits, 20, "VICTORY"},
+                                         LaterScore{Then::FallsSilent, 10, "DEFEAT"}),
+                         [](const auto& info) { return info.param.then == Then::Quits ? "Quits" : "FallsSilent"; });
 
 TEST_F(TwoPlayers, WhoRematchFindEachOtherAgain) {
   Battle(30, 20);

@@ -59,8 +59,9 @@ class Curl : public testing::Test {
   }
 
   // Waits for the server without polling the client, as a frame busy elsewhere would.
-  static bool Eventually(const std::atomic<bool>& happened) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  static bool Eventually(const std::atomic<bool>& happened,
+                         std::chrono::milliseconds within = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
     while (!happened && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -121,7 +122,8 @@ TEST_F(Curl, AnAbandonedTransferLetsGoOfItsConnectionAndTheOthersGoOn) {
   for (int frame = 0; frame < 3000 && endless->state.received == 0; ++frame) client.Finish(0.01);
   ASSERT_GT(endless->state.received, 0);
   endless.reset();
-  EXPECT_TRUE(Eventually(endlessEnded));
+  // Letting go takes milliseconds; a stream left to run would take over 20 s to reach its size bound.
+  EXPECT_TRUE(Eventually(endlessEnded, std::chrono::seconds(2)));
 
   const auto large = client.Start({host + "/large"});
   client.Finish(30);

@@ -1,6 +1,7 @@
 #include "battle/result/battle_result_manager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ads/analytics/tracking_event_name.h"
 #include "ads/manager/ads_manager.h"
@@ -104,6 +105,16 @@ void BattleResultManager::ShowPlayerResult(UIPlayerFinished& panel, const Photon
   panel.SetUp(player);
 }
 
+void BattleResultManager::ShowOpponent(const PhotonPlayerModel& published) {
+  ShowPlayerResult(*uiOtherPlayer, published);
+  // A later settlement and the re-duel lobby read the stored opponent, so it keeps the newest score seen.
+  std::vector<PhotonPlayerModel> players = PhotonPlayerModel::LoadBattleStats();
+  if (players.size() < 2) return;
+  players[1].Score = published.Score;
+  players[1].IsFinished = published.IsFinished;
+  PhotonPlayerModel::SaveBattleStats(players);
+}
+
 std::optional<PhotonPlayerModel> BattleResultManager::FindOtherPlayerModel() {
   const std::vector<PhotonPlayerModel> players = PhotonPlayerModel::LoadBattleStats();
   return players.size() < 2 ? std::nullopt : std::optional(players[1]);
@@ -112,7 +123,7 @@ std::optional<PhotonPlayerModel> BattleResultManager::FindOtherPlayerModel() {
 void BattleResultManager::ShowOtherResult() {
   if (!isWaitingToShowResult) return;
   if (const auto opponent = Realtime::Opponent()) {
-    ShowPlayerResult(*uiOtherPlayer, PhotonPlayerModel::From(opponent->CustomProperties));
+    ShowOpponent(PhotonPlayerModel::From(opponent->CustomProperties));
     ShowFinalResult();
     if (!ieUpdateOtherPlayerScore && !uiOtherPlayer->IsFinished()) {
       ieUpdateOtherPlayerScore = StartRoutine(IEUpdateOtherPlayerScore());
@@ -143,7 +154,7 @@ engine::Routine BattleResultManager::IEUpdateOtherPlayerScore() {
     const PhotonPlayerModel published = PhotonPlayerModel::From(opponent->CustomProperties);
     if (published.Score != uiOtherPlayer->Score()) {
       updatingTimeOut = engine::Time::Now() + PvPConstant::TIME_OUT_DURATION;
-      ShowPlayerResult(*uiOtherPlayer, published);
+      ShowOpponent(published);
     }
     if (published.IsFinished) co_return;
   } while (engine::Time::Now() <= std::min(updatingTimeOut, m_giveUpOnOpponentAt));

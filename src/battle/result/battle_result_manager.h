@@ -53,6 +53,7 @@ class BattleResultManager : public LauncherManager {
   void SetBattleSongView();
   void ShowWaiting(bool isWaiting);
   static void ShowPlayerResult(UIPlayerFinished& panel, const PhotonPlayerModel& player);
+  void ShowOpponent(const PhotonPlayerModel& published);
   static std::optional<PhotonPlayerModel> FindOtherPlayerModel();
   void ShowOtherResult();
   engine::Routine IEUpdateOtherPlayerScore();

@@ -13,7 +13,6 @@
 #include "core/config/game_data_file_path.h"
 #include "core/config/scene_id.h"
 #include "engine/data/date_time.h"
-#include "engine/data/json.h"
 #include "engine/data/prefs.h"
 #include "engine/frame_time.h"
 #include "engine/random.h"
@@ -83,8 +82,7 @@ void BattleManager::Seat(UIPlayerScore& bar, PhotonPlayerModel model) {
 }
 
 void BattleManager::SaveBattleStats() const {
-  const std::vector players(allPlayerModels.begin(), allPlayerModels.end());
-  engine::Prefs::SetString(PvPConstant::BattleStats, engine::ToJson(players));
+  PhotonPlayerModel::SaveBattleStats(std::vector(allPlayerModels.begin(), allPlayerModels.end()));
 }
 
 void BattleManager::StartCooldown() {
