@@ -101,6 +101,7 @@ class Intruder {
   }
 
   bool Awaits(ENetEventType type) {
+    if (type == ENET_EVENT_TYPE_DISCONNECT && cause) return true;
     return Eventually([&] {
       ENetEvent event;
       while (enet_host_service(m_host.get(), &event, 0) > 0) {
@@ -109,6 +110,18 @@ class Intruder {
         if (event.type == type) return true;
       }
       return false;
+    });
+  }
+
+  // Until the server has taken all that was sent, or the connection is over.
+  void Drain() {
+    Eventually([&] {
+      ENetEvent event;
+      while (enet_host_service(m_host.get(), &event, 0) > 0) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet::Consume(event.packet);
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) cause = event.data;
+      }
+      return cause || (enet_list_empty(&m_peer->sentReliableCommands) && enet_list_empty(&m_peer->outgoingCommands));
     });
   }
 
@@ -432,11 +445,8 @@ TEST_F(Rooms, NonsenseDropsItsSenderAndNobodyElse) {
     eve.Join("Amateur");
     for (std::size_t i = 0; i < packets.size(); ++i) {
       eve.Send(packets[i]);
-      // As a flood over a real network comes, rather than all at once beyond what the server lets wait.
-      if (i % 100 == 99) {
-        eve.Flush();
-        std::this_thread::sleep_for(1ms);
-      }
+      // In waves that the server takes in, rather than all at once beyond what it lets wait.
+      if (i % 100 == 99) eve.Drain();
     }
     EXPECT_TRUE(eve.Awaits(ENET_EVENT_TYPE_DISCONNECT));
     EXPECT_TRUE(ann.Hears("Eve left"));
