@@ -1,6 +1,7 @@
 // The server under load: a page of 100 rows with the caller's own rank from a board of 100,000 players; 200 players
 // finding each other in the battle rooms while one address tries to fill them; an honest request while 300 and 3,000
-// slow connections press on the HTTP port; and a room's round trip with the server full of peers.
+// slow connections press on the HTTP port; a room's round trip with the server full of peers; and pairs meeting while
+// connections that are never seen through flood the room port.
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -25,6 +26,7 @@
 #include "services/rooms/enet_link.h"
 #include "services/rooms/room_client.h"
 #include "support/api_player.h"
+#include "support/connect_flood.h"
 #include "support/crowd.h"
 
 namespace {
@@ -345,9 +347,56 @@ void MeasureFullHouse() {
   fmt::print("rooms.echo_p95_ms_{}_peers {:.1f}\n", settings.max_peers, Percentile(times, 95));
 }
 
+// Two players who meet under a room name of their own; the time from asking to connect to both being seated.
+std::optional<double> TimeMeeting(const rooms::LinkSettings& settings, const std::string& room) {
+  struct Seated : rooms::RoomCallbacks {
+    void OnConnectedToMaster() override { connected = true; }
+    void OnJoinedRoom() override { joined = true; }
+    void OnPlayerEnteredRoom(const rooms::Player&) override { met = true; }
+    void OnDisconnected(rooms::DisconnectCause) override { lost = true; }
+    bool connected = false, joined = false, met = false, lost = false;
+  };
+  const auto start = Clock::now();
+  rooms::RoomClient first(std::make_unique<rooms::EnetLink>(settings));
+  rooms::RoomClient second(std::make_unique<rooms::EnetLink>(settings));
+  Seated firstSeen, secondSeen;
+  first.ConnectUsingSettings();
+  second.ConnectUsingSettings();
+  bool firstAsked = false, secondAsked = false;
+  while (!(firstSeen.met && secondSeen.joined)) {
+    if (firstSeen.lost || secondSeen.lost || Clock::now() - start > 10s) return std::nullopt;
+    first.Dispatch(firstSeen);
+    second.Dispatch(secondSeen);
+    if (firstSeen.connected && !std::exchange(firstAsked, true)) first.JoinOrCreateRoom(room, {});
+    if (firstSeen.joined && secondSeen.connected && !std::exchange(secondAsked, true))
+      second.JoinOrCreateRoom(room, {});
+    std::this_thread::sleep_for(100us);
+  }
+  return Milliseconds(Clock::now() - start);
+}
+
+// 4,032 connect requests from 64 addresses at once, more than the table holds, then 400 a second for a minute, none
+// ever seen through; from 3 s after the burst, a pair tries to meet every half second.
+void MeasureHalfMadeFlood() {
+  const server::RoomServer rooms(server::RoomServerSettings{});
+  const rooms::LinkSettings settings{.Host = "127.0.0.1", .Port = rooms.Port()};
+  const auto start = Clock::now();
+  const test::ConnectFlood flood(rooms.Port(), 64, 63, 400);
+  std::this_thread::sleep_until(start + 3s);
+  std::vector<double> times;
+  int tried = 0;
+  for (; Clock::now() < start + 63s; ++tried) {
+    if (const auto taken = TimeMeeting(settings, fmt::format("Pair {}", tried))) times.push_back(*taken);
+    std::this_thread::sleep_for(500ms);
+  }
+  fmt::print("rooms.met_share_under_connect_flood {:.3f}\n", static_cast<double>(times.size()) / tried);
+  fmt::print("rooms.meet_p95_ms_under_connect_flood {:.1f}\n", Percentile(times, 95));
+}
+
 }  // namespace
 
 int main() {
+  MeasureHalfMadeFlood();
   MeasureFullHouse();
   MeasurePages();
   MeasureMatching();

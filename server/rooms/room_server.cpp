@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "server/rooms/address_group.h"
@@ -23,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr enet_uint32 kWaitMilliseconds = 20;
 constexpr auto kSweepInterval = std::chrono::milliseconds(250);
+// A game's handshake takes a round trip, and its link asks again within its own 5 s when it is not seen through.
+constexpr auto kHandshakeTime = std::chrono::seconds(2);
 
 // Bounds what one peer can make us queue for the others. A game sends about a hundred bytes a second.
 class Allowance {
@@ -48,7 +51,8 @@ enet::Host Listen(const RoomServerSettings& settings) {
   ENetAddress address{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(settings.port)};
   enet::Host host;
   if (enet_address_set_host(&address, settings.bind.c_str()) == 0) {
-    host = enet::CreateHost(&address, settings.max_peers, protocol::kMaxNoticeBytes);
+    // So that ENet refuses a larger request at its first fragment, instead of gathering it for us to refuse whole.
+    host = enet::CreateHost(&address, settings.max_peers, protocol::kMaxRequestBytes);
   }
   if (!host) {
     throw RoomServer::CannotListen(fmt::format("can't listen on {} UDP port {}", settings.bind, settings.port));
@@ -131,6 +135,7 @@ class RoomServer::Loop {
   void Sweep() {
     const auto now = Clock::now();
     for (ENetPeer& peer : m_peers) {
+      SweepUnsettled(peer, now);
       if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
       const auto silence = std::chrono::milliseconds(SinceReceived(peer));
       auto& outsideSince = m_outsideSince[peer.incomingPeerID];
@@ -142,6 +147,23 @@ class RoomServer::Loop {
       if (silence > m_settings.silence_timeout || (outsideSince && now - *outsideSince > m_settings.lobby_grace)) {
         Drop(peer);
       }
+    }
+  }
+
+  // A peer on its way in or out, which may come from a forged address that no count by address can see, holds its
+  // place only for a handshake's time. It is forgotten without a word: a forged address hears no more, and a game that
+  // still asks is given a new place.
+  void SweepUnsettled(ENetPeer& peer, Clock::time_point now) {
+    auto& since = m_unsettledSince[peer.incomingPeerID];
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_CONNECTED) {
+      since.reset();
+    } else if (!since || since->connectID != peer.connectID) {
+      since = Unsettled{peer.connectID, now};
+    } else if (now - since->at > kHandshakeTime) {
+      since.reset();
+      m_registry.Remove(peer.incomingPeerID);
+      Release(peer);
+      enet_peer_reset(&peer);
     }
   }
 
@@ -157,15 +179,27 @@ class RoomServer::Loop {
     enet_peer_disconnect_now(&peer, enet::kClosedOnPurpose);
   }
 
+  // ENet holds a host's packets, both ways, to one size, which for us is a request's; a notice may be far larger.
+  void Notify(ENetPeer& peer, std::string_view bytes) {
+    m_host->maximumPacketSize = protocol::kMaxNoticeBytes;
+    enet::Send(peer, bytes);
+    m_host->maximumPacketSize = protocol::kMaxRequestBytes;
+  }
+
   RoomServerSettings m_settings;
   enet::Host m_host;
   std::span<ENetPeer> m_peers;
   std::vector<Allowance> m_allowances{m_peers.size()};
   std::vector<std::optional<Clock::time_point>> m_outsideSince{m_peers.size()};
   std::vector<std::optional<AddressGroup>> m_groupOf{m_peers.size()};  // for an admitted peer
+  struct Unsettled {
+    enet_uint32 connectID = 0;  // tells a new connection in the same place from the one that was seen
+    Clock::time_point at;
+  };
+  std::vector<std::optional<Unsettled>> m_unsettledSince{m_peers.size()};
   std::map<AddressGroup, std::size_t> m_peersByAddress;
   RoomRegistry m_registry{[this](RoomRegistry::PeerId peer, const protocol::Notice& notice) {
-    enet::Send(m_peers[peer], protocol::Encode<protocol::Notice>(notice));
+    Notify(m_peers[peer], protocol::Encode<protocol::Notice>(notice));
   }};
 };
 

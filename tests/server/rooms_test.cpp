@@ -1,7 +1,9 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "services/rooms/enet_host.h"
 #include "services/rooms/room_client.h"
 #include "services/rooms/wire.h"
+#include "support/connect_flood.h"
 #include "support/crowd.h"
 #include "support/lockstep_link.h"
 
@@ -87,6 +90,7 @@ class Intruder {
   }
 
   void Send(const std::string& bytes) { enet::Send(*m_peer, bytes); }
+  void Flush() { enet_host_flush(m_host.get()); }
   void Leave() { enet_peer_disconnect(m_peer, enet::kClosedOnPurpose); }
 
   std::optional<enet_uint32> cause;  // of the disconnect
@@ -97,6 +101,7 @@ class Intruder {
   }
 
   bool Awaits(ENetEventType type) {
+    if (type == ENET_EVENT_TYPE_DISCONNECT && cause) return true;
     return Eventually([&] {
       ENetEvent event;
       while (enet_host_service(m_host.get(), &event, 0) > 0) {
@@ -105,6 +110,18 @@ class Intruder {
         if (event.type == type) return true;
       }
       return false;
+    });
+  }
+
+  // Until the server has taken all that was sent, or the connection is over.
+  void Drain() {
+    Eventually([&] {
+      ENetEvent event;
+      while (enet_host_service(m_host.get(), &event, 0) > 0) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet::Consume(event.packet);
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) cause = event.data;
+      }
+      return cause || (enet_list_empty(&m_peer->sentReliableCommands) && enet_list_empty(&m_peer->outgoingCommands));
     });
   }
 
@@ -119,6 +136,90 @@ class Intruder {
   enet::Host m_host;
   ENetPeer* m_peer = nullptr;
 };
+
+// Seated peers from one address that send large messages by hand, each but its last fragment, so that all they sent
+// waits at the server for what never comes.
+class Hoarder {
+ public:
+  Hoarder(int port, const char* from, std::size_t peers) : m_host(Bind(from, peers)) {
+    ENetAddress address{.host = 0, .port = static_cast<enet_uint16>(port)};
+    enet_address_set_host(&address, "127.0.0.1");
+    for (std::size_t i = 0; i < peers; ++i)
+      enet_host_connect(m_host.get(), &address, enet::kChannelCount, protocol::kVersion);
+    std::size_t connected = 0, seated = 0;
+    EXPECT_TRUE(Eventually([&] {
+      ENetEvent event;
+      while (enet_host_service(m_host.get(), &event, 0) > 0) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+          ++connected;
+          enet::Send(*event.peer,
+                     Encode<Request>(protocol::Join{protocol::JoinMode::JoinOrCreate, "Amateur", {}, "Hoarder", {}}));
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+          if (event.peer->data == nullptr) ++seated;
+          event.peer->data = m_host.get();
+          enet::Consume(event.packet);
+        }
+      }
+      return seated == peers;
+    }));
+    // The last acknowledgements; from here on the host is never serviced, so that it sends only what is built below.
+    enet_host_flush(m_host.get());
+  }
+
+  void Hoard(std::size_t messages, std::size_t bytes) {
+    constexpr std::size_t kFragment = 1200;
+    const std::size_t count = (bytes + kFragment - 1) / kFragment;
+    const std::string data(kFragment, 'x');
+    for (std::size_t p = 0; p < m_host->peerCount; ++p) {
+      const ENetPeer& peer = m_host->peers[p];
+      for (std::size_t message = 0; message < messages; ++message) {
+        const auto first = static_cast<enet_uint16>(peer.channels[0].outgoingReliableSequenceNumber + 1 + m_numbered +
+                                                    message * count);
+        for (std::size_t k = 0; k + 1 < count; ++k) {
+          struct [[gnu::packed]] {
+            ENetProtocolHeader header;
+            ENetProtocolSendFragment fragment;
+          } head{};
+          head.header.peerID = ENET_HOST_TO_NET_16(peer.outgoingPeerID | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME |
+                                                   (peer.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+          head.fragment.header.command =
+              static_cast<enet_uint8>(ENET_PROTOCOL_COMMAND_SEND_FRAGMENT) | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE;
+          head.fragment.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(first + k));
+          head.fragment.startSequenceNumber = ENET_HOST_TO_NET_16(first);
+          head.fragment.dataLength = ENET_HOST_TO_NET_16(static_cast<enet_uint16>(kFragment));
+          head.fragment.fragmentCount = ENET_HOST_TO_NET_32(static_cast<enet_uint32>(count));
+          head.fragment.fragmentNumber = ENET_HOST_TO_NET_32(static_cast<enet_uint32>(k));
+          head.fragment.totalLength = ENET_HOST_TO_NET_32(static_cast<enet_uint32>(bytes));
+          head.fragment.fragmentOffset = ENET_HOST_TO_NET_32(static_cast<enet_uint32>(k * kFragment));
+          const ENetBuffer buffers[] = {{.data = &head, .dataLength = sizeof head},
+                                        {.data = const_cast<char*>(data.data()), .dataLength = kFragment}};
+          enet_socket_send(m_host->socket, &peer.address, buffers, 2);
+          // A pause now and then, or the server's socket buffer would overflow and the server never see most of it.
+          if (++m_sent % 200 == 0) std::this_thread::sleep_for(1ms);
+        }
+      }
+    }
+    m_numbered += messages * count;
+  }
+
+ private:
+  static enet::Host Bind(const char* from, std::size_t peers) {
+    ENetAddress local{.host = ENET_HOST_ANY, .port = 0};
+    enet_address_set_host_ip(&local, from);
+    return enet::CreateHost(&local, peers, protocol::kMaxNoticeBytes);
+  }
+
+  enet::Host m_host;
+  std::size_t m_sent = 0;
+  std::size_t m_numbered = 0;  // sequence numbers used by each peer
+};
+
+std::size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t total = 0, resident = 0;
+  statm >> total >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 PropertyTable ManyProperties(const std::string& prefix, std::size_t count, const Value& value = 1) {
   PropertyTable table;
@@ -333,8 +434,6 @@ TEST_F(Rooms, NonsenseDropsItsSenderAndNobodyElse) {
       {"cut short", {valid.substr(0, valid.size() - 1)}},
       {"bytes left over", {valid + "x"}},
       {"long text", {set({{"name", std::string(protocol::kMaxTextBytes + 1, 'x')}})}},
-      {"large request",
-       {set(ManyProperties("a", protocol::kMaxListLength, std::string(protocol::kMaxTextBytes, 'x')))}},
       {"growing table", {set(ManyProperties("a", 20)), set(ManyProperties("b", 20))}},
       {"second room", {Encode<Request>(protocol::Join{protocol::JoinMode::Create, "Other", {}, "Eve", {}})}},
       {"flood", std::vector(20000, valid)},
@@ -344,7 +443,11 @@ TEST_F(Rooms, NonsenseDropsItsSenderAndNobodyElse) {
     SCOPED_TRACE(name);
     Intruder eve(m_server->Port());
     eve.Join("Amateur");
-    for (const std::string& packet : packets) eve.Send(packet);
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+      eve.Send(packets[i]);
+      // In waves that the server takes in, rather than all at once beyond what it lets wait.
+      if (i % 100 == 99) eve.Drain();
+    }
     EXPECT_TRUE(eve.Awaits(ENET_EVENT_TYPE_DISCONNECT));
     EXPECT_TRUE(ann.Hears("Eve left"));
     ann.SetPlayerProperties({{"score", 1}});
@@ -385,6 +488,101 @@ TEST_F(Rooms, AnAddressHoldsSixtyFourPlacesByDefault) {
   EXPECT_EQ(extra.cause, enet::kAddressFull);
   EXPECT_EQ(crowd.Held(), 64U);
   EXPECT_EQ(Connect("Ann").Poll(), News{});
+}
+
+TEST_F(Rooms, MessagesLargerThanARequestAreRefusedAtTheirFirstFragment) {
+  std::deque<Hoarder> hoarders;
+  for (const char* from : {"127.0.0.200", "127.0.0.201", "127.0.0.202", "127.0.0.203"}) {
+    hoarders.emplace_back(m_server->Port(), from, 64);
+  }
+  // Far larger than a request, then many of the largest request: what waits is bounded as well as what is gathered.
+  for (const auto& [messages, bytes] : {std::pair{3, 250 * 1024}, std::pair{20, 8 * 1024}}) {
+    const std::size_t before = ResidentBytes();
+    for (Hoarder& hoarder : hoarders) hoarder.Hoard(messages, bytes);
+    std::this_thread::sleep_for(500ms);
+    const std::size_t grown = ResidentBytes() - before;
+    EXPECT_LT(grown, 16U << 20) << messages << " of " << bytes;
+  }
+  // The server still answers.
+  Device& ann = Seat("Ann", "Alone");
+  ann.SetPlayerProperties({{"score", 1}});
+  EXPECT_EQ(ann.Poll(), News{"Ann set score"});
+}
+
+// A request to set properties, of exactly `bytes`.
+std::string RequestOf(std::size_t bytes) {
+  PropertyTable table = ManyProperties(std::string(50, 'k'), protocol::kMaxListLength - 1, std::string(200, 'v'));
+  for (std::size_t last = 0; last <= protocol::kMaxTextBytes; ++last) {
+    PropertyTable sized = table;
+    sized.Set("last", std::string(last, 'v'));
+    std::string request = Encode<Request>(protocol::SetPlayerProperties{sized});
+    if (request.size() == bytes) return request;
+  }
+  ADD_FAILURE() << "no request of " << bytes << " bytes";
+  return {};
+}
+
+TEST_F(Rooms, ARequestOfTheLargestSizeIsTakenAndANoticeMayBeFarLarger) {
+  Device& ann = Seat("Ann", "Amateur");
+  // Every property of the room and its master at its largest, in requests that each keep within the bound.
+  const std::string key(protocol::kMaxTextBytes - 3, 'k');
+  const Value value = std::string(protocol::kMaxTextBytes, 'v');
+  for (int part = 0; part < 4; ++part) {
+    ann.SetPlayerProperties(ManyProperties(fmt::format("{}{}", part, key), 8, value));
+    ann.SetRoomProperties(ManyProperties(fmt::format("{}{}", part, key), 8, value));
+  }
+  ann.Poll();
+  Device& bob = Connect("Bob");
+  bob.JoinOrCreateRoom("Amateur", {});
+  // All of it comes to the newcomer in one notice, some six times the largest request.
+  EXPECT_EQ(bob.Poll(), News{"joined Amateur"});
+  EXPECT_EQ(bob.PlayerListOthers().at(0).CustomProperties.Entries().size(), protocol::kMaxListLength);
+  EXPECT_EQ(bob.CurrentRoom()->CustomProperties.Entries().size(), protocol::kMaxListLength);
+  EXPECT_EQ(ann.Poll(), News{"Bob entered"});
+
+  Intruder eve(m_server->Port());
+  eve.Join("Edge");
+  Device& fay = Seat("Fay", "Edge");
+  eve.Send(RequestOf(protocol::kMaxRequestBytes));
+  eve.Flush();
+  EXPECT_TRUE(fay.Hears("Eve set " + std::string(50, 'k') + "0"));
+  // One byte more is refused at its first fragment, and what its sender sends after it waits behind it for ever.
+  eve.Send(RequestOf(protocol::kMaxRequestBytes + 1));
+  eve.Send(Encode<Request>(protocol::SetPlayerProperties{{{"after", 1}}}));
+  eve.Flush();
+  std::this_thread::sleep_for(1s);
+  for (const std::string& heard : fay.Poll()) EXPECT_FALSE(heard.starts_with("Eve set")) << heard;
+  fay.SetPlayerProperties({{"score", 1}});
+  EXPECT_TRUE(fay.Hears("Fay set score"));
+}
+
+// Two players who meet under a room name of their own, over the game's own link.
+bool Meet(const LinkSettings& settings, const std::string& room) {
+  Device ann(std::make_unique<EnetLink>(settings), "Ann");
+  Device bob(std::make_unique<EnetLink>(settings), "Bob");
+  if (!ann.Hears("connected") || !bob.Hears("connected")) return false;
+  ann.JoinOrCreateRoom(room, {});
+  if (!ann.Hears("joined " + room)) return false;
+  bob.JoinOrCreateRoom(room, {});
+  return bob.Hears("joined " + room) && ann.Hears("Bob entered");
+}
+
+TEST_F(Rooms, ConnectionsNeverSeenThroughHoldTheTableOnlyWhileTheFloodLasts) {
+  const auto start = std::chrono::steady_clock::now();
+  // More than the table holds, from 64 addresses at once, then a steady drip.
+  const test::ConnectFlood flood(m_server->Port(), 64, 63, 400);
+  {
+    // The game asks again within its own connect time, and gets a place once the burst is let go.
+    Device early(std::make_unique<EnetLink>(Settings()), "Ann");
+    EXPECT_TRUE(early.Hears("connected"));
+    EXPECT_GT(std::chrono::steady_clock::now() - start, 1s) << "the burst never filled the table";
+  }
+  std::this_thread::sleep_until(start + 3s);
+  for (int pair = 0; std::chrono::steady_clock::now() < start + 9s; ++pair) {
+    EXPECT_TRUE(Meet(Settings(), fmt::format("Pair {}", pair))) << pair;
+    std::this_thread::sleep_for(250ms);
+  }
+  EXPECT_GT(flood.Sent(), 4032U + 2000U);
 }
 
 TEST(RoomAddress, IsCountedWholeForIpv4AndByItsSlash64ForIpv6) {
