@@ -219,6 +219,8 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
       }
     }
     if (m_outcome == Outcome::Searching && m_giveUpAt && now >= *m_giveUpAt) Leave(Outcome::Failed);
+    // Never seated by the end of its countdown: the game shows a failed match.
+    if (m_outcome == Outcome::Searching && !m_joinedAt && now >= m_countdownEnds) Leave(Outcome::Failed);
     if (m_startedAt && m_saidReady && now >= m_nextScore) {
       m_nextScore = now + kScoreEvery;
       SetPlayerProperties({{PvPConstant::CustomPlayer_Score, ++m_score}});
@@ -360,10 +362,19 @@ void MeasurePlayedUnderSquatters() {
   }
   runs.push_back(std::async(std::launch::async, [&] {
     return PlaySquatted(4, [&](int port, int) {
+      // Those that sit first open together, before the joiners come, so that no open room keeps another from being
+      // made.
       Crowds crowds;
       for (int i = 0; i < 16; ++i) {
+        if (kShapes[i % 4] == Seats::Joiner) continue;
         crowds.push_back(
-            std::make_unique<test::Crowd>(port, 3, kShapes[i % 4], fmt::format("127.14.250.{}", 1 + i), mode));
+            std::make_unique<test::Crowd>(port, 3, kShapes[i % 4], fmt::format("127.14.250.{}", 1 + i), mode, false));
+      }
+      for (const auto& crowd : crowds) crowd->AwaitMade();
+      for (const auto& crowd : crowds) crowd->Open();
+      for (int i = 2; i < 16; i += 4) {
+        crowds.push_back(
+            std::make_unique<test::Crowd>(port, 3, Seats::Joiner, fmt::format("127.14.250.{}", 1 + i), mode));
       }
       return crowds;
     });

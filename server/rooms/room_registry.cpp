@@ -143,7 +143,9 @@ RoomRegistry::RoomHandle RoomRegistry::Choose(const AddressGroup& address,
         (squatter || LooksLikeSquatter(occupant.Address) || now - occupant.SeatedAt > m_rules.lobby)) {
       continue;
     }
-    const std::tuple<int, std::size_t> rank{m_judge.Blames(occupant.Address), m_unstarted[occupant.Address]};
+    const auto unstarted = m_unstarted.find(occupant.Address);
+    const std::tuple<int, std::size_t> rank{m_judge.Blames(occupant.Address),
+                                            unstarted == m_unstarted.end() ? 0 : unstarted->second};
     if (best == m_rooms.end() || rank < bestRank) {
       best = room;
       bestRank = rank;

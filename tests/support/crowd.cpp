@@ -72,10 +72,16 @@ void* Holding() {
 Crowd::Crowd(int port, std::size_t count, Seats seats, const std::string& from)
     : Crowd(port, count, seats, from, {std::begin(kModes), std::end(kModes)}) {}
 
-Crowd::Crowd(int port, std::size_t count, Seats seats, const std::string& from, std::vector<std::string> modes)
+Crowd::Crowd(int port, std::size_t count, Seats seats, const std::string& from, std::vector<std::string> modes,
+             bool opens)
     : m_modes(std::move(modes)),
       m_host(Bind(from, count)),
+      m_mayOpen(opens),
       m_thread([this, port, count, seats](const std::stop_token& stop) { Serve(stop, port, count, seats); }) {}
+
+void Crowd::AwaitMade() const {
+  while (m_made < m_host->peerCount) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
 
 void Crowd::AwaitAll() const {
   while (m_held + m_dropped < m_host->peerCount) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -109,6 +115,10 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
     while (m_held + (comesBack ? 0 : m_dropped.load()) + pending < count && pending < kWave &&
            enet_host_connect(m_host.get(), &address, enet::kChannelCount, protocol::kVersion) != nullptr) {
       ++pending;
+    }
+    m_made = closed.size();
+    if (m_mayOpen && !closed.empty() && closed.size() + m_held >= count) {
+      for (ENetPeer* each : std::exchange(closed, {})) send(*each, protocol::RoomAccess{true, true});
     }
     const auto now = Clock::now();
     for (auto& [peer, probe] : atHome) {
@@ -154,8 +164,6 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
         }
         if (SitsFirst(seats) && joined) {
           closed.push_back(&peer);
-          if (closed.size() + m_held < count) continue;
-          for (ENetPeer* each : std::exchange(closed, {})) send(*each, protocol::RoomAccess{true, true});
         } else if (joined || std::holds_alternative<protocol::RoomAccess>(*notice)) {
           hold(peer);
           if (seats == Seats::Joiner) atHome[&peer] = Clock::now() + kProbe;

@@ -28,10 +28,16 @@ class Crowd {
 
   Crowd(int port, std::size_t count, Seats seats, const std::string& from = "127.0.0.1");
   // Under these modes' names alone.
-  Crowd(int port, std::size_t count, Seats seats, const std::string& from, std::vector<std::string> modes);
+  Crowd(int port, std::size_t count, Seats seats, const std::string& from, std::vector<std::string> modes,
+        bool opens = true);
 
   // Until every peer is connected, and seated as it is to be.
   void AwaitAll() const;
+  // For a crowd that sits first and was made not to open: until each of its closed rooms is made, and then opens them.
+  // A room under a mode's name that is open keeps the next from being made, so crowds of several addresses open
+  // together.
+  void AwaitMade() const;
+  void Open() { m_mayOpen = true; }
   // Of the places that were held.
   std::size_t Dropped() const { return m_dropped; }
   std::size_t Held() const { return m_held; }
@@ -45,6 +51,8 @@ class Crowd {
   rooms::enet::Host m_host;
   std::atomic<std::size_t> m_held = 0;
   std::atomic<std::size_t> m_dropped = 0;
+  std::atomic<std::size_t> m_made = 0;
+  std::atomic<bool> m_mayOpen = true;
   std::jthread m_thread;
 };
 
