@@ -13,7 +13,10 @@
 #include <atomic>
 #include <deque>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -172,6 +175,223 @@ void MeasureMatching() {
     throw std::runtime_error("the squatter held as it may not");
   fmt::print("rooms.matched_share_200 {:.3f}\n", static_cast<double>(times.size()) / contenders.size());
   fmt::print("rooms.match_p95_ms_200 {:.1f}\n", Percentile(times, 95));
+}
+
+// A game's search as the launcher makes it: join or create the mode's room; load the song, then say ready; the master
+// starts when both are, closing the room and raising the start; at the end of its countdown the master starts with
+// whoever is there and plays the computer, and a player who is not master gives up 35 s after joining unless it is
+// started. A started player publishes its score through a short battle and then leaves.
+class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
+ public:
+  static constexpr auto kCountdown = 30s;
+  static constexpr auto kStartGrace = 5s;
+  static constexpr auto kBattle = 30s;
+  static constexpr auto kScoreEvery = 1500ms;
+  static constexpr const char* kMode = "Amateur";
+
+  Searcher(const rooms::LinkSettings& settings, Clock::time_point arrival, Clock::duration load)
+      : RoomClient(std::make_unique<rooms::EnetLink>(settings)), m_arrival(arrival), m_load(load) {}
+
+  void Step(Clock::time_point now) {
+    if (!m_arrived) {
+      if (now < m_arrival) return;
+      m_arrived = true;
+      // The lobby's countdown runs from the tap, before the connection.
+      m_countdownEnds = now + kCountdown;
+      SetPlayerProperties({{PvPConstant::CustomPlayer_IsReady, false}, {PvPConstant::CustomPlayer_Score, 0}});
+      ConnectUsingSettings();
+    }
+    Dispatch(*this);
+    if (m_left) return;
+    if (m_joinedAt && !m_saidReady && now >= *m_joinedAt + m_load && InRoom()) {
+      m_saidReady = true;
+      SetPlayerProperties({{PvPConstant::CustomPlayer_IsReady, true}});
+      if (m_startDue) {
+        Raise(now);
+      } else {
+        CheckStart();
+      }
+    }
+    if (m_outcome == Outcome::Searching && m_joinedAt && now >= m_countdownEnds && !m_countdownRan) {
+      m_countdownRan = true;
+      if (IsMasterClient()) {
+        StartWith(Outcome::Computer);
+      } else {
+        m_giveUpAt = std::max(now, *m_joinedAt + kCountdown) + kStartGrace;
+      }
+    }
+    if (m_outcome == Outcome::Searching && m_giveUpAt && now >= *m_giveUpAt) Leave(Outcome::Failed);
+    // Never seated by the end of its countdown: the game shows a failed match.
+    if (m_outcome == Outcome::Searching && !m_joinedAt && now >= m_countdownEnds) Leave(Outcome::Failed);
+    if (m_startedAt && m_saidReady && now >= m_nextScore) {
+      m_nextScore = now + kScoreEvery;
+      SetPlayerProperties({{PvPConstant::CustomPlayer_Score, ++m_score}});
+    }
+    if (m_startedAt && now >= *m_startedAt + kBattle) Leave(m_outcome);
+  }
+
+  bool Done() const { return m_left; }
+  // Its battle started with a person: both were ready when the master raised the start.
+  bool Played() const { return m_outcome == Outcome::Played; }
+
+ private:
+  enum class Outcome { Searching, Played, Computer, Failed };
+
+  void OnConnectedToMaster() override {
+    JoinOrCreateRoom(kMode, {.MaxPlayers = 2, .CustomRoomProperties = {{PvPConstant::CustomRoom_BattleSongID, 7}}});
+  }
+  void OnJoinedRoom() override { m_joinedAt = Clock::now(); }
+  void OnDisconnected(rooms::DisconnectCause) override {
+    if (m_outcome == Outcome::Searching) m_outcome = Outcome::Failed;
+    m_left = true;
+  }
+  void OnPlayerPropertiesUpdate(const rooms::Player&, const rooms::PropertyTable& changed) override {
+    if (changed.Get<bool>(PvPConstant::CustomPlayer_IsReady) == true) CheckStart();
+  }
+  void OnPlayerLeftRoom(const rooms::Player&) override {
+    // Its countdown ran out while the start was the master's to give; now it is its own.
+    if (m_outcome == Outcome::Searching && m_countdownRan && IsMasterClient()) StartWith(Outcome::Computer);
+  }
+  void OnEvent(std::uint8_t code, const rooms::Value&) override {
+    if (code != PvPConstant::EventCode_LoadLevel || IsMasterClient() || m_outcome != Outcome::Searching) return;
+    // Started before its song was ready, it plays a master that has gone on with the computer.
+    m_outcome = m_saidReady && BothReady() ? Outcome::Played : Outcome::Computer;
+    m_startedAt = Clock::now();
+    m_startDue = true;
+    if (m_saidReady) Raise(Clock::now());
+  }
+
+  bool BothReady() const {
+    const auto players = PlayerList();
+    return players.size() == 2 && std::ranges::all_of(players, [](const rooms::Player& player) {
+             return player.CustomProperties.Get<bool>(PvPConstant::CustomPlayer_IsReady).value_or(true);
+           });
+  }
+  void CheckStart() {
+    if (m_outcome == Outcome::Searching && IsMasterClient() && m_saidReady && BothReady()) StartWith(Outcome::Played);
+  }
+  void StartWith(Outcome outcome) {
+    m_outcome = outcome;
+    m_startedAt = Clock::now();
+    SetRoomAccess(false, false);
+    m_startDue = true;
+    if (m_saidReady) Raise(Clock::now());
+  }
+  void Raise(Clock::time_point now) {
+    RaiseEvent(PvPConstant::EventCode_LoadLevel, {}, {}, {});
+    m_nextScore = now + kScoreEvery;
+  }
+  void Leave(Outcome outcome) {
+    m_outcome = outcome;
+    m_left = true;
+    Disconnect();
+  }
+
+  Clock::time_point m_arrival;
+  Clock::duration m_load;
+  bool m_arrived = false;
+  bool m_left = false;
+  Clock::time_point m_countdownEnds;
+  std::optional<Clock::time_point> m_joinedAt;
+  bool m_saidReady = false;
+  bool m_startDue = false;
+  bool m_countdownRan = false;
+  std::optional<Clock::time_point> m_giveUpAt;
+  std::optional<Clock::time_point> m_startedAt;
+  Clock::time_point m_nextScore;
+  int m_score = 0;
+  Outcome m_outcome = Outcome::Searching;
+};
+
+struct PlayedShares {
+  double all = 0;
+  double late = 0;  // of those who arrived after the first two minutes
+};
+
+// Honest players, one every 2 s for 4 minutes, a third of them from one household's address and one in five slow to
+// load its song, while `squat` holds places from addresses of its own, on a server of the run's own. The first octet
+// after 127 keeps each run's addresses apart.
+template <class Squat>
+PlayedShares PlaySquatted(int run, Squat squat) {
+  constexpr int kArrivals = 120;
+  constexpr auto kEvery = 2s;
+  constexpr int kCountedFrom = 60;
+  const server::RoomServer rooms(server::RoomServerSettings{});
+  const auto squatters = squat(rooms.Port(), run);
+  for (const auto& crowd : squatters) crowd->AwaitAll();
+  std::mt19937 random(run);
+  std::uniform_int_distribution<int> quick(1000, 2000);
+  std::uniform_int_distribution<int> slow(12000, 20000);
+  rooms::LinkSettings settings{.Host = "127.0.0.1", .Port = rooms.Port()};
+  const auto start = Clock::now() + 1s;
+  std::deque<Searcher> searchers;
+  for (int i = 0; i < kArrivals; ++i) {
+    settings.LocalAddress =
+        i % 3 == 0 ? fmt::format("127.{}.1.1", 10 + run) : fmt::format("127.{}.2.{}", 10 + run, 1 + i);
+    const auto load = std::chrono::milliseconds(i % 5 == 1 ? slow(random) : quick(random));
+    searchers.emplace_back(settings, start + i * kEvery, load);
+  }
+  while (!std::ranges::all_of(searchers, &Searcher::Done)) {
+    for (Searcher& searcher : searchers) searcher.Step(Clock::now());
+    std::this_thread::sleep_for(2ms);
+  }
+  const auto played = [&](int from) {
+    return static_cast<double>(
+               std::count_if(searchers.begin() + from, searchers.end(), std::mem_fn(&Searcher::Played))) /
+           (kArrivals - from);
+  };
+  return {played(0), played(kCountedFrom)};
+}
+
+// The share of honest players whose battle started with a person, while squatters hold one address's 64 places in
+// each shape that keeps a player from its battle, or 16 addresses hold 3 places each in all of them; the five runs go
+// side by side.
+void MeasurePlayedUnderSquatters() {
+  using Seats = test::Crowd::Seats;
+  using Crowds = std::vector<std::unique_ptr<test::Crowd>>;
+  constexpr Seats kShapes[] = {Seats::Waiting, Seats::Refill, Seats::Joiner, Seats::Closer};
+  const std::vector<std::string> mode{Searcher::kMode};
+  std::vector<std::future<PlayedShares>> runs;
+  for (int run = 0; run < 4; ++run) {
+    runs.push_back(std::async(std::launch::async, [&, run] {
+      return PlaySquatted(run, [&](int port, int) {
+        Crowds crowds;
+        crowds.push_back(
+            std::make_unique<test::Crowd>(port, 64, kShapes[run], fmt::format("127.{}.250.1", 10 + run), mode));
+        return crowds;
+      });
+    }));
+  }
+  runs.push_back(std::async(std::launch::async, [&] {
+    return PlaySquatted(4, [&](int port, int) {
+      // Those that sit first open together, before the joiners come, so that no open room keeps another from being
+      // made.
+      Crowds crowds;
+      for (int i = 0; i < 16; ++i) {
+        if (kShapes[i % 4] == Seats::Joiner) continue;
+        crowds.push_back(
+            std::make_unique<test::Crowd>(port, 3, kShapes[i % 4], fmt::format("127.14.250.{}", 1 + i), mode, false));
+      }
+      for (const auto& crowd : crowds) crowd->AwaitMade();
+      for (const auto& crowd : crowds) crowd->Open();
+      for (int i = 2; i < 16; i += 4) {
+        crowds.push_back(
+            std::make_unique<test::Crowd>(port, 3, Seats::Joiner, fmt::format("127.14.250.{}", 1 + i), mode));
+      }
+      return crowds;
+    });
+  }));
+  std::vector<PlayedShares> shares;
+  for (auto& run : runs) shares.push_back(run.get());
+  const char* names[] = {"sit", "refill", "joiner", "closer", "mixed"};
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    fmt::print(stderr, "rooms: {} played {:.3f} of all, {:.3f} after two minutes\n", names[i], shares[i].all,
+               shares[i].late);
+  }
+  const double lowest = std::ranges::min(shares, {}, &PlayedShares::late).late;
+  const double lowestAll = std::min({shares[0].all, shares[1].all, shares[2].all, shares[3].all});
+  fmt::print("rooms.played_share_squatted {:.3f}\n", lowest);
+  fmt::print("rooms.played_share_squatted_all {:.3f}\n", lowestAll);
 }
 
 // A connection that holds on as long as the server lets it, from an address of the loopback range that honest
@@ -395,11 +615,17 @@ void MeasureHalfMadeFlood() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // The squatters' figure alone, which takes some minutes.
+  if (argc > 1 && std::string_view(argv[1]) == "PlayedUnderSquatters") {
+    MeasurePlayedUnderSquatters();
+    return 0;
+  }
   MeasureHalfMadeFlood();
   MeasureFullHouse();
   MeasurePages();
   MeasureMatching();
+  MeasurePlayedUnderSquatters();
   MeasureHttpUnderSlowClients(300, 50);
   MeasureHttpUnderSlowClients(3000, 100);
 }

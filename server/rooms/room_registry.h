@@ -1,11 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <list>
 #include <map>
 #include <string>
 
+#include "server/rooms/address_group.h"
+#include "server/rooms/pair_judge.h"
 #include "services/rooms/protocol.h"
 
 namespace server {
@@ -15,27 +18,55 @@ class RoomRegistry {
  public:
   using PeerId = std::size_t;
   using Sender = std::function<void(PeerId, const rooms::protocol::Notice&)>;
+  using AddressOf = std::function<AddressGroup(PeerId)>;
+
+  struct Rules {
+    // Places that one address holds unstarted at once (waiting, or in a pair that has not started) past which it is
+    // taken for a squatter: far more than a household or a café has searching at once.
+    std::size_t crowded = 16;
+    // A game closes its room when its lobby's countdown ends, so a room waiting longer than this for its player's
+    // opponent is not a game's.
+    std::chrono::seconds lobby{40};
+    // A player started without having said ready is still loading its song; one that has not spoken by then never will.
+    std::chrono::seconds silence{60};
+  };
 
   // Every room of the game is a duel; a room of any other size is refused as a failed join.
   static constexpr int kSeatsPerRoom = 2;
 
-  explicit RoomRegistry(Sender send);
+  RoomRegistry(Sender send, AddressOf addressOf, PairJudge& judge, const Rules& rules);
 
   // False when no honest client would have sent this; the peer should then be dropped.
   [[nodiscard]] bool Handle(PeerId peer, const rooms::protocol::Request& request);
   void Remove(PeerId peer);
   bool Seated(PeerId peer) const { return m_seats.contains(peer); }
+  // Seated beside a pair's start, or having played one alone: not a place to take back from its address.
+  bool Started(PeerId peer) const;
+  // Blames those who were started without being ready and have not spoken since.
+  void Sweep();
 
  private:
+  struct Occupant {
+    PeerId Peer = 0;
+    AddressGroup Address{};
+    PairJudge::Clock::time_point SeatedAt{};
+    // Said ready at a start in this room, or spoke after one: this place has been played.
+    bool Played = false;
+    bool Judged = false;
+  };
   struct HostedRoom {
     rooms::Room State;
     int MaxPlayers = 0;
     int LastActor = 0;
-    std::map<int, PeerId> Peers;  // by actor number
+    std::map<int, Occupant> Peers;  // by actor number
+    // The present pair's master has started its battle; a pair is judged only before that.
+    bool PairStarted = false;
+    PairJudge::Clock::time_point StartedAt{};
 
     bool Admits() const;
     // Only an open, listed room with a free seat answers to its name, so a name can stand for many rooms at once.
     bool HoldsName(const std::string& name) const;
+    bool Ready(int actor) const;
   };
   using RoomHandle = std::list<HostedRoom>::iterator;
   struct Seat {
@@ -45,8 +76,15 @@ class RoomRegistry {
 
   bool Join(PeerId peer, const rooms::protocol::Join& join);
   // m_rooms.end() when the join is turned down.
-  RoomHandle ChooseRoom(const rooms::protocol::Join& join);
+  RoomHandle ChooseRoom(const rooms::protocol::Join& join, const AddressGroup& address);
+  // The waiting room that suits a newcomer from `address` best, or m_rooms.end().
+  RoomHandle Choose(const AddressGroup& address, const std::function<bool(const HostedRoom&)>& waits);
+  // Many places waiting or unstarted at once, or refused.
+  bool LooksLikeSquatter(const AddressGroup& address);
   RoomHandle Open(const rooms::protocol::Join& join);
+  void Start(HostedRoom& room);
+  void JudgeParting(HostedRoom& room, int leaver);
+  void SetPlayed(Occupant& occupant);
   bool Apply(Seat seat, const rooms::protocol::Leave& leave);
   bool Apply(Seat seat, const rooms::protocol::SetPlayerProperties& request);
   bool Apply(Seat seat, const rooms::protocol::SetRoomProperties& request);
@@ -55,7 +93,11 @@ class RoomRegistry {
   void Broadcast(const HostedRoom& room, const rooms::protocol::Notice& notice, int exceptActor = 0);
 
   Sender m_send;
-  std::list<HostedRoom> m_rooms;  // oldest first, so the longest wait is met first
+  AddressOf m_addressOf;
+  PairJudge& m_judge;
+  Rules m_rules;
+  std::map<AddressGroup, std::size_t> m_unstarted;  // seated places not yet played, by address
+  std::list<HostedRoom> m_rooms;                    // oldest first, so the longest wait is met first
   std::map<PeerId, Seat> m_seats;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "server/rooms/address_group.h"
+#include "server/rooms/pair_judge.h"
 #include "server/rooms/room_registry.h"
 #include "services/rooms/enet_host.h"
 #include "services/rooms/wire.h"
@@ -113,6 +114,7 @@ class RoomServer::Loop {
   bool Admit(const ENetPeer& peer) {
     // ENet speaks IPv4 only; its address is in network order, as in_addr's.
     const AddressGroup group = GroupOf(in_addr{.s_addr = peer.address.host});
+    if (m_judge.Refused(group)) return false;
     std::size_t& held = m_peersByAddress[group];
     if (held >= m_settings.max_peers_per_address) return false;
     ++held;
@@ -144,10 +146,16 @@ class RoomServer::Loop {
       } else if (!outsideSince) {
         outsideSince = now;
       }
-      if (silence > m_settings.silence_timeout || (outsideSince && now - *outsideSince > m_settings.lobby_grace)) {
+      const auto& group = m_groupOf[peer.incomingPeerID];
+      // A refused address keeps only the places of battles that have started.
+      const bool refused = group && m_judge.Refused(*group) && !m_registry.Started(peer.incomingPeerID);
+      if (refused || silence > m_settings.silence_timeout ||
+          (outsideSince && now - *outsideSince > m_settings.lobby_grace)) {
         Drop(peer);
       }
     }
+    m_registry.Sweep();
+    m_judge.Forget();
   }
 
   // A peer on its way in or out, which may come from a forged address that no count by address can see, holds its
@@ -198,9 +206,12 @@ class RoomServer::Loop {
   };
   std::vector<std::optional<Unsettled>> m_unsettledSince{m_peers.size()};
   std::map<AddressGroup, std::size_t> m_peersByAddress;
+  PairJudge m_judge{{.memory = m_settings.pair_memory, .refusal = m_settings.refusal}, Clock::now};
   RoomRegistry m_registry{[this](RoomRegistry::PeerId peer, const protocol::Notice& notice) {
-    Notify(m_peers[peer], protocol::Encode<protocol::Notice>(notice));
-  }};
+                            Notify(m_peers[peer], protocol::Encode<protocol::Notice>(notice));
+                          },
+                          [this](RoomRegistry::PeerId peer) { return m_groupOf[peer].value_or(AddressGroup{}); },
+                          m_judge, RoomRegistry::Rules{.crowded = m_settings.squatter_places}};
 };
 
 RoomServer::RoomServer(const RoomServerSettings& settings)

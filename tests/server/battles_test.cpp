@@ -140,5 +140,34 @@ TEST(ManyBattles, OneAddressHoldsOnlyItsPlacesAndHonestPlayersMeetOnceItsRoomsAr
   EXPECT_TRUE(cat.Shows(dan.Name()) && dan.Shows(cat.Name()));
 }
 
+TEST(ManyBattles, HonestPhonesMeetAndPlayWhileASquatterHoldsAllOfItsAddresssPlaces) {
+  test::TestServer server{test::TestServer::Storage::Built};
+  // Each in a waiting room under a mode's name, silent: far more than a household has searching at once.
+  const test::Crowd squatter(server.Port(), server.Options().roomPeersPerAddress, test::Crowd::Seats::Waiting,
+                             "127.0.0.9");
+  squatter.AwaitAll();
+
+  const auto from = [&](std::uint64_t seed, const char* address) {
+    test::PhoneSetup setup = test::Duellist(server, seed);
+    setup.roomAddress = address;
+    return setup;
+  };
+  test::BattlePhone ann(from(1, "127.0.0.2"));
+  test::BattlePhone bob(from(2, "127.0.0.3"));
+  StartTogether(ann, bob);
+  Settle(ann, bob);
+  EXPECT_TRUE(ann.Shows(bob.Name()) && bob.Shows(ann.Name()));
+
+  // A household: two phones behind one router, which meet each other.
+  test::BattlePhone cat(from(3, "127.0.0.4"));
+  test::BattlePhone dan(from(5, "127.0.0.4"));
+  StartTogether(cat, dan);
+  Settle(dan, cat);
+  EXPECT_TRUE(cat.Shows(dan.Name()) && dan.Shows(cat.Name()));
+  // Nobody was kept waiting by it, so it was judged for nothing and holds its places still.
+  EXPECT_EQ(squatter.Held(), server.Options().roomPeersPerAddress);
+  EXPECT_EQ(squatter.Dropped(), 0U);
+}
+
 }  // namespace
 }  // namespace sonarra

@@ -439,9 +439,12 @@ TEST_F(Rooms, NonsenseDropsItsSenderAndNobodyElse) {
       {"flood", std::vector(20000, valid)},
   };
   Device& ann = Seat("Ann", "Amateur");
+  int from = 20;
   for (const auto& [name, packets] : cases) {
     SCOPED_TRACE(name);
-    Intruder eve(m_server->Port());
+    // Each from an address of its own: one that keeps breaking pairs is refused.
+    const std::string address = fmt::format("127.0.0.{}", from++);
+    Intruder eve(m_server->Port(), protocol::kVersion, address.c_str());
     eve.Join("Amateur");
     for (std::size_t i = 0; i < packets.size(); ++i) {
       eve.Send(packets[i]);

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <map>
+
+#include "battle/pvp_constant.h"
 #include "services/rooms/protocol.h"
 #include "services/rooms/wire.h"
 
@@ -21,16 +25,38 @@ enet::Host Bind(const std::string& from, std::size_t count) {
   return enet::CreateHost(&local, count, protocol::kMaxNoticeBytes);
 }
 
-std::string JoinFor(Crowd::Seats seats, std::size_t asked) {
-  protocol::Join join{protocol::JoinMode::JoinOrCreate, "Amateur", {}, "Crowd", {}};
-  if (seats == Crowd::Seats::Waiting) {
+using Clock = std::chrono::steady_clock;
+
+// How often a joiner looks for a room that waits.
+constexpr auto kProbe = std::chrono::milliseconds(500);
+
+bool SitsFirst(Crowd::Seats seats) {
+  return seats == Crowd::Seats::Waiting || seats == Crowd::Seats::Refill || seats == Crowd::Seats::Closer;
+}
+
+// As a game is seated: not yet ready.
+protocol::Join GameJoin(protocol::JoinMode mode, const std::string& room) {
+  return {mode, room, {}, "Crowd", {{sonarra::PvPConstant::CustomPlayer_IsReady, false}}};
+}
+
+std::string Home() {
+  protocol::Join join = GameJoin(protocol::JoinMode::Create, "Home");
+  join.Options.IsVisible = false;
+  return protocol::Encode<Request>(join);
+}
+
+std::string JoinFor(Crowd::Seats seats, std::size_t asked, const std::vector<std::string>& modes) {
+  protocol::Join join = GameJoin(protocol::JoinMode::JoinOrCreate, "Amateur");
+  if (SitsFirst(seats)) {
     join.Mode = protocol::JoinMode::Create;
-    join.RoomName = Crowd::kModes[asked % std::size(Crowd::kModes)];
+    join.RoomName = modes[asked % modes.size()];
     join.Options.IsOpen = false;
   } else if (seats == Crowd::Seats::Hidden) {
     join.Mode = protocol::JoinMode::Create;
     join.RoomName = fmt::format("Hidden {}", asked);
     join.Options.IsVisible = false;
+  } else if (seats == Crowd::Seats::Joiner) {
+    return Home();
   }
   return protocol::Encode<Request>(join);
 }
@@ -44,8 +70,18 @@ void* Holding() {
 }  // namespace
 
 Crowd::Crowd(int port, std::size_t count, Seats seats, const std::string& from)
-    : m_host(Bind(from, count)),
+    : Crowd(port, count, seats, from, {std::begin(kModes), std::end(kModes)}) {}
+
+Crowd::Crowd(int port, std::size_t count, Seats seats, const std::string& from, std::vector<std::string> modes,
+             bool opens)
+    : m_modes(std::move(modes)),
+      m_host(Bind(from, count)),
+      m_mayOpen(opens),
       m_thread([this, port, count, seats](const std::stop_token& stop) { Serve(stop, port, count, seats); }) {}
+
+void Crowd::AwaitMade() const {
+  while (m_made < m_host->peerCount) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
 
 void Crowd::AwaitAll() const {
   while (m_held + m_dropped < m_host->peerCount) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -58,15 +94,38 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
   std::size_t pending = 0;
   // A room under a mode's name is opened only once all are made, or the next would be refused for the open one.
   std::vector<ENetPeer*> closed;
+  // A joiner's next look for a waiting room, while it is at home.
+  std::map<ENetPeer*, Clock::time_point> atHome;
+  std::map<ENetPeer*, std::string> roomOf;
+  // A squatter asks again for a place that it was dropped from.
+  const bool comesBack = SitsFirst(seats) || seats == Seats::Joiner;
   const auto hold = [&](ENetPeer& peer) {
     peer.data = Holding();
     --pending;
     ++m_held;
   };
+  const auto send = [](ENetPeer& peer, const Request& request) {
+    enet::Send(peer, protocol::Encode<Request>(request));
+  };
+  const auto goHome = [&](ENetPeer& peer) {
+    send(peer, protocol::Leave{});
+    enet::Send(peer, Home());
+  };
   while (!stop.stop_requested()) {
-    while (m_held + m_dropped + pending < count && pending < kWave &&
+    while (m_held + (comesBack ? 0 : m_dropped.load()) + pending < count && pending < kWave &&
            enet_host_connect(m_host.get(), &address, enet::kChannelCount, protocol::kVersion) != nullptr) {
       ++pending;
+    }
+    m_made = closed.size();
+    if (m_mayOpen && !closed.empty() && closed.size() + m_held >= count) {
+      for (ENetPeer* each : std::exchange(closed, {})) send(*each, protocol::RoomAccess{true, true});
+    }
+    const auto now = Clock::now();
+    for (auto& [peer, probe] : atHome) {
+      if (now < probe) continue;
+      probe = Clock::time_point::max();
+      send(*peer, protocol::Leave{});
+      send(*peer, GameJoin(protocol::JoinMode::JoinOrCreate, m_modes.front()));
     }
     ENetEvent event;
     while (enet_host_service(m_host.get(), &event, 5) > 0) {
@@ -76,23 +135,43 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
         if (seats == Seats::None) {
           hold(peer);
         } else {
-          enet::Send(peer, JoinFor(seats, asked++));
+          enet::Send(peer, JoinFor(seats, asked++, m_modes));
         }
       } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         const auto notice = protocol::Decode<protocol::Notice>(enet::Consume(event.packet));
-        if (!notice || peer.data == Holding()) continue;
-        if (seats == Seats::Waiting && std::holds_alternative<protocol::Joined>(*notice)) {
-          closed.push_back(&peer);
-          if (closed.size() < count) continue;
-          for (ENetPeer* each : std::exchange(closed, {})) {
-            enet::Send(*each, protocol::Encode<Request>(protocol::RoomAccess{true, true}));
+        if (!notice) continue;
+        const auto* joined = std::get_if<protocol::Joined>(&*notice);
+        if (joined) roomOf[&peer] = joined->State.Name;
+        if (peer.data == Holding()) {
+          if (seats == Seats::Refill && std::holds_alternative<protocol::PlayerEntered>(*notice)) {
+            send(peer, protocol::Leave{});
+            send(peer, GameJoin(protocol::JoinMode::JoinOrCreate, roomOf[&peer]));
+          } else if (seats == Seats::Closer && std::holds_alternative<protocol::PlayerEntered>(*notice)) {
+            send(peer, protocol::RoomAccess{false, false});
+          } else if (seats == Seats::Closer && std::holds_alternative<protocol::PlayerLeft>(*notice)) {
+            send(peer, protocol::RoomAccess{true, true});
+          } else if (seats == Seats::Joiner && std::holds_alternative<protocol::PlayerLeft>(*notice)) {
+            goHome(peer);
+          } else if (seats == Seats::Joiner && joined) {
+            // Beside somebody it stays; alone, it made the room itself, and goes home to look again.
+            if (joined->State.Name == "Home") {
+              atHome[&peer] = Clock::now() + kProbe;
+            } else if (joined->State.Players.size() < 2) {
+              goHome(peer);
+            }
           }
-        } else if (std::holds_alternative<protocol::Joined>(*notice) ||
-                   std::holds_alternative<protocol::RoomAccess>(*notice)) {
+          continue;
+        }
+        if (SitsFirst(seats) && joined) {
+          closed.push_back(&peer);
+        } else if (joined || std::holds_alternative<protocol::RoomAccess>(*notice)) {
           hold(peer);
+          if (seats == Seats::Joiner) atHome[&peer] = Clock::now() + kProbe;
         }
       } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         std::erase(closed, &peer);
+        atHome.erase(&peer);
+        roomOf.erase(&peer);
         const bool held = std::exchange(peer.data, nullptr) == Holding();
         if (held) --m_held;
         if (!held) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "services/rooms/enet_host.h"
 
@@ -18,12 +19,25 @@ class Crowd {
     Taken,    // seated in the Amateur room, two to a room
     Waiting,  // each in a closed room under a mode's name, the modes in turn, which it then opens
     Hidden,   // each alone in a hidden room of its own
+    // As Waiting, and then, silent, as a squatter keeps honest players from their battles:
+    Refill,  // leaves when a visitor comes, and joins by name again
+    Closer,  // closes the room when a visitor comes, as a master about to start, and never starts; opens it again
+             // when the visitor has gone
+    Joiner,  // waits in a hidden room of its own, joins by name whenever a room waits under it, and stays there
   };
 
   Crowd(int port, std::size_t count, Seats seats, const std::string& from = "127.0.0.1");
+  // Under these modes' names alone.
+  Crowd(int port, std::size_t count, Seats seats, const std::string& from, std::vector<std::string> modes,
+        bool opens = true);
 
   // Until every peer is connected, and seated as it is to be.
   void AwaitAll() const;
+  // For a crowd that sits first and was made not to open: until each of its closed rooms is made, and then opens them.
+  // A room under a mode's name that is open keeps the next from being made, so crowds of several addresses open
+  // together.
+  void AwaitMade() const;
+  void Open() { m_mayOpen = true; }
   // Of the places that were held.
   std::size_t Dropped() const { return m_dropped; }
   std::size_t Held() const { return m_held; }
@@ -33,9 +47,12 @@ class Crowd {
  private:
   void Serve(const std::stop_token& stop, int port, std::size_t count, Seats seats);
 
+  std::vector<std::string> m_modes;
   rooms::enet::Host m_host;
   std::atomic<std::size_t> m_held = 0;
   std::atomic<std::size_t> m_dropped = 0;
+  std::atomic<std::size_t> m_made = 0;
+  std::atomic<bool> m_mayOpen = true;
   std::jthread m_thread;
 };
 
