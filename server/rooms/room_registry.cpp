@@ -51,7 +51,7 @@ bool RoomRegistry::Started(PeerId peer) const {
 void RoomRegistry::Sweep() {
   const auto now = m_judge.Now();
   for (HostedRoom& room : m_rooms) {
-    if (!room.PairStarted || now - room.StartedAt < m_rules.silence) continue;
+    if (!room.PairStarted || now - room.StartedAt < m_rules.silence || WithinOneAddress(room)) continue;
     for (auto& [actor, occupant] : room.Peers) {
       if (!occupant.Played && !std::exchange(occupant.Judged, true)) m_judge.Blame(occupant.Address);
     }
@@ -238,7 +238,7 @@ void RoomRegistry::Start(HostedRoom& room) {
 }
 
 void RoomRegistry::JudgeParting(HostedRoom& room, int leaver) {
-  if (room.Peers.size() != kSeatsPerRoom) return;
+  if (room.Peers.size() != kSeatsPerRoom || WithinOneAddress(room)) return;
   if (room.PairStarted) {
     // Started without having said ready, and silent since: it was never going to play.
     for (auto& [actor, occupant] : room.Peers) {
@@ -257,6 +257,11 @@ void RoomRegistry::JudgeParting(HostedRoom& room, int leaver) {
     blamed = room.State.MasterActor;  // both were ready, and the master never started
   }
   m_judge.Blame(room.Peers.at(blamed).Address);
+}
+
+bool RoomRegistry::WithinOneAddress(const HostedRoom& room) {
+  return std::ranges::adjacent_find(room.Peers, std::ranges::not_equal_to{},
+                                    [](const auto& seat) { return seat.second.Address; }) == room.Peers.end();
 }
 
 void RoomRegistry::SetPlayed(Occupant& occupant) {

@@ -85,6 +85,8 @@ class RoomRegistry {
   void Start(HostedRoom& room);
   void JudgeParting(HostedRoom& room, int leaver);
   void SetPlayed(Occupant& occupant);
+  // A pair of one household keeps nobody else from a battle, so it is never judged.
+  static bool WithinOneAddress(const HostedRoom& room);
   bool Apply(Seat seat, const rooms::protocol::Leave& leave);
   bool Apply(Seat seat, const rooms::protocol::SetPlayerProperties& request);
   bool Apply(Seat seat, const rooms::protocol::SetRoomProperties& request);

@@ -153,6 +153,17 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
          for (const PeerId peer : household) t.Leave(peer);
          for (int i = 0; i < 12; ++i) t.Play(fmt::format("127.0.1.{}", i), "127.0.0.9");
        }},
+      {"a household whose members meet and part before starting, again and again",
+       [](JudgedRooms& t) {
+         for (int i = 0; i < 6; ++i) {
+           const PeerId one = t.Arrive("127.0.0.9");
+           t.Ready(one);
+           const PeerId other = t.Arrive("127.0.0.9");
+           EXPECT_EQ(t.Found(other), one);
+           t.Leave(other);
+           t.Leave(one);
+         }
+       }},
       {"a pair that re-duels for an hour, then parts",
        [](JudgedRooms& t) {
          const PeerId one = t.Arrive("127.0.0.9");
