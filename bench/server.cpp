@@ -206,11 +206,7 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
     if (m_joinedAt && !m_saidReady && now >= *m_joinedAt + m_load && InRoom()) {
       m_saidReady = true;
       SetPlayerProperties({{PvPConstant::CustomPlayer_IsReady, true}});
-      if (m_startDue) {
-        Raise(now);
-      } else {
-        CheckStart();
-      }
+      CheckStart();
     }
     if (m_outcome == Outcome::Searching && m_joinedAt && now >= m_countdownEnds && !m_countdownRan) {
       m_countdownRan = true;
@@ -257,8 +253,7 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
     // Started before its song was ready, it plays a master that has gone on with the computer.
     m_outcome = m_saidReady && BothReady() ? Outcome::Played : Outcome::Computer;
     m_startedAt = Clock::now();
-    m_startDue = true;
-    if (m_saidReady) Raise(Clock::now());
+    Raise(Clock::now());
   }
 
   bool BothReady() const {
@@ -274,8 +269,8 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
     m_outcome = outcome;
     m_startedAt = Clock::now();
     SetRoomAccess(false, false);
-    m_startDue = true;
-    if (m_saidReady) Raise(Clock::now());
+    // As the game does, at once, loaded or not.
+    Raise(Clock::now());
   }
   void Raise(Clock::time_point now) {
     RaiseEvent(PvPConstant::EventCode_LoadLevel, {}, {}, {});
@@ -294,7 +289,6 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
   Clock::time_point m_countdownEnds;
   std::optional<Clock::time_point> m_joinedAt;
   bool m_saidReady = false;
-  bool m_startDue = false;
   bool m_countdownRan = false;
   std::optional<Clock::time_point> m_giveUpAt;
   std::optional<Clock::time_point> m_startedAt;
