@@ -1,12 +1,15 @@
 // The server under load: a page of 100 rows with the caller's own rank from a board of 100,000 players; 200 players
-// finding each other in the battle rooms while one address tries to fill them; an honest request while 300 and 3,000
-// slow connections press on the HTTP port; a room's round trip with the server full of peers; and pairs meeting while
-// connections that are never seen through flood the room port.
+// finding each other in the battle rooms while one address tries to fill them, and honest players getting to play while
+// squatters hold places; pairs meeting while connections that are never seen through flood the room port; an honest
+// request while 300 and 3,000 slow connections press on the HTTP port, and while 96 send long heads a byte at a time;
+// what the kernel holds for downloads that are abandoned unread; and a room's round trip with the server full of peers.
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -460,19 +463,31 @@ class SlowConnection {
   int m_socket = -1;
 };
 
-// The server's ends of connections to `port` that it holds open, as the kernel counts them: one it has closed has no
-// inode, and the listening socket is in state 0A.
-int OpenAtServer(int port) {
+// The server's ends of connections to `port`, as the kernel counts them, with their state: the listening socket is in
+// 0A, and one in time-wait, 06, holds nothing more. One the server has closed has no inode.
+struct ServerEnd {
+  std::string state;
+  bool open;
+};
+std::vector<ServerEnd> ServerEnds(int port) {
   std::ifstream table("/proc/net/tcp");
   const std::string local = fmt::format(":{:04X}", port);
-  int count = 0;
+  std::vector<ServerEnd> ends;
   for (std::string line; std::getline(table, line);) {
     std::istringstream fields(line);
     std::string slot, from, to, state, queues, timer, retransmits, user, timeout, inode;
     fields >> slot >> from >> to >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
-    if (from.ends_with(local) && state != "0A" && inode != "0") ++count;
+    if (from.ends_with(local) && state != "0A") ends.push_back({state, inode != "0"});
   }
-  return count;
+  return ends;
+}
+
+int OpenAtServer(int port) { return static_cast<int>(std::ranges::count(ServerEnds(port), true, &ServerEnd::open)); }
+
+// Closed by the server and kept by the kernel, outside every count of its own.
+int OrphansAtServer(int port) {
+  return static_cast<int>(
+      std::ranges::count_if(ServerEnds(port), [](const ServerEnd& end) { return !end.open && end.state != "06"; }));
 }
 
 // Honest requests for a small file from 127.0.0.1, while `slowCount` connections from `addresses` others hold on in
@@ -521,6 +536,146 @@ void MeasureHttpUnderSlowClients(int slowCount, int addresses) {
   done = true;
   if (failed > 0) throw std::runtime_error(fmt::format("{} of {} honest requests failed", failed, kHonest));
   fmt::print("http.honest_p99_ms_{}_slow {:.1f}\n", slowCount, Percentile(times, 99));
+}
+
+// 12 KB of empty headers, then a byte at a time, so that the head never ends: each byte that arrives costs the doorway
+// a look for the head's end, which a head of short lines makes dear.
+class LongHead {
+ public:
+  LongHead(int port, std::string from) : m_port(port), m_from(std::move(from)) {}
+  LongHead(LongHead&& other) noexcept
+      : m_port(other.m_port), m_from(std::move(other.m_from)), m_socket(std::exchange(other.m_socket, -1)) {}
+  ~LongHead() {
+    if (m_socket >= 0) ::close(m_socket);
+  }
+
+  // Opens again once the server has closed, at the request's time-out, and sends the next byte.
+  void Press() {
+    std::array<char, 4096> block;
+    ssize_t count = 0;
+    while (m_socket >= 0 && (count = ::recv(m_socket, block.data(), block.size(), MSG_DONTWAIT)) > 0) {
+    }
+    if (m_socket >= 0 && (count == 0 || errno != EAGAIN)) {
+      ::close(m_socket);
+      m_socket = -1;
+    }
+    if (m_socket < 0) Open();
+    ::send(m_socket, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+  }
+
+ private:
+  void Open() {
+    m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sockaddr_in source{AF_INET, 0, {}};
+    ::inet_pton(AF_INET, m_from.c_str(), &source.sin_addr);
+    ::bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(m_port)), {htonl(INADDR_LOOPBACK)}};
+    ::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    std::string head = "GET /storage/page.txt HTTP/1.1\r\n";
+    while (head.size() < 12 * 1024) head += "X:\r\n";
+    ::send(m_socket, head.data(), head.size(), MSG_NOSIGNAL);
+  }
+
+  int m_port;
+  std::string m_from;
+  int m_socket = -1;
+};
+
+// Honest requests for a small file while 96 connections from 3 addresses, as many as each may hold, send long heads a
+// byte at a time.
+void MeasureHttpUnderLongHeads() {
+  constexpr int kHonest = 500;
+  constexpr int kAddresses = 3;
+  constexpr int kEach = 32;
+  test::TestServer server;
+  server.Put("page.txt", std::string(2000, 'x'));
+  std::atomic<bool> done = false;
+  // A client at each address, with a byte for each of its connections every 300 µs or so.
+  std::vector<std::jthread> clients;
+  for (int address = 0; address < kAddresses; ++address) {
+    clients.emplace_back([&, from = fmt::format("127.0.0.{}", 2 + address)] {
+      std::vector<LongHead> heads;
+      for (int i = 0; i < kEach; ++i) heads.emplace_back(server.Port(), from);
+      while (!done) {
+        for (LongHead& head : heads) head.Press();
+        std::this_thread::sleep_for(300us);
+      }
+    });
+  }
+  std::this_thread::sleep_for(1s);
+  std::vector<double> times;
+  int failed = 0;
+  for (int i = 0; i < kHonest; ++i) {
+    const auto start = Clock::now();
+    httplib::Client client(server.Url());
+    client.set_read_timeout(60s);
+    const auto reply = client.Get("/storage/page.txt");
+    if (!reply || reply->status != 200) ++failed;
+    times.push_back(Milliseconds(Clock::now() - start));
+    std::this_thread::sleep_for(10ms);
+  }
+  done = true;
+  if (failed > 0) throw std::runtime_error(fmt::format("{} of {} honest requests failed", failed, kHonest));
+  fmt::print("http.honest_p99_ms_96_long_heads {:.1f}\n", Percentile(times, 99));
+}
+
+// The kernel's count of TCP memory, in pages, for all of this machine.
+long KernelTcpPages() {
+  std::ifstream table("/proc/net/sockstat");
+  for (std::string word; table >> word;) {
+    if (word != "TCP:") continue;
+    for (std::string name, value; table >> name >> value;) {
+      if (name == "mem") return std::stol(value);
+    }
+  }
+  throw std::runtime_error("no TCP memory in /proc/net/sockstat");
+}
+
+// One address holds all the places it may, each asking for a large file and reading none of it, and every 16 s opens
+// as many again while keeping the old ones: what the kernel holds for the server's ends once they are given up.
+void MeasureAbandonedDownloads() {
+  constexpr int kPlaces = 32;
+  constexpr auto kRound = 16s;
+  constexpr auto kLength = 90s;
+  test::TestServer server;
+  server.Put("song.ogg", std::string(20 << 20, 's'));
+  const long before = KernelTcpPages();
+  // The kernel's count is the whole machine's, so a median of its last seconds, for others' sockets come and go.
+  std::deque<long> last;
+  int mostOrphans = 0;
+  std::vector<int> sockets;
+  const auto start = Clock::now();
+  auto nextRound = start;
+  while (Clock::now() - start < kLength) {
+    if (Clock::now() >= nextRound) {
+      nextRound += kRound;
+      for (int i = 0; i < kPlaces; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        // So that what is not read stays with the server.
+        const int buffer = 4096;
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        sockaddr_in source{AF_INET, 0, {}};
+        ::inet_pton(AF_INET, "127.0.0.2", &source.sin_addr);
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+        const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(server.Port())), {htonl(INADDR_LOOPBACK)}};
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        const std::string request = "GET /storage/song.ogg HTTP/1.1\r\n\r\n";
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        sockets.push_back(socket);
+      }
+    }
+    std::this_thread::sleep_for(500ms);
+    last.push_back(KernelTcpPages());
+    if (last.size() > 20) last.pop_front();
+    mostOrphans = std::max(mostOrphans, OrphansAtServer(server.Port()));
+  }
+  for (const int socket : sockets) ::close(socket);
+  fmt::print("http.orphans_most_abandoned {}\n", mostOrphans);
+  const double pageBytes = static_cast<double>(::sysconf(_SC_PAGESIZE));
+  const double growth = Percentile(std::vector<double>(last.begin(), last.end()), 50) - static_cast<double>(before);
+  fmt::print("http.kernel_growth_mb_abandoned {:.1f}\n", growth * pageBytes / (1 << 20));
 }
 
 // A property change's way to the server and back, with every other place taken by a seated peer.
@@ -622,4 +777,6 @@ int main(int argc, char** argv) {
   MeasurePlayedUnderSquatters();
   MeasureHttpUnderSlowClients(300, 50);
   MeasureHttpUnderSlowClients(3000, 100);
+  MeasureHttpUnderLongHeads();
+  MeasureAbandonedDownloads();
 }

@@ -56,7 +56,8 @@ void ServeUntilSignalled(const server::Options& options) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
   const server::Server server(options);
-  PrintLine(fmt::format("sonarra-server: listening on {} port {}", options.bind, server.Port()));
+  PrintLine(fmt::format("sonarra-server: listening on {} port {}, for up to {} HTTP connections at once", options.bind,
+                        server.Port(), server.MaxConnections()));
   int received = 0;
   sigwait(&signals, &received);
 }

@@ -51,4 +51,6 @@ Server::~Server() = default;
 
 int Server::Port() const { return m_services->listener.Port(); }
 
+std::size_t Server::MaxConnections() const { return m_services->listener.MaxConnections(); }
+
 }  // namespace server

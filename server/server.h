@@ -51,6 +51,8 @@ class Server {
   ~Server();
 
   int Port() const;
+  // The HTTP connections held at once, which the open-file limit bounds.
+  std::size_t MaxConnections() const;
 
  private:
   struct Services;

@@ -44,7 +44,12 @@ std::string BareReply(int status, std::string_view reason) {
 
 void RefuseAndClose(socket_t socket, int status, std::string_view reason) {
   const std::string reply = BareReply(status, reason);
-  ::send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  const ssize_t sent = ::send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  if (sent != static_cast<ssize_t>(reply.size())) {
+    // Never to be finished, so it is dropped, not left with the kernel.
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+  }
   ::shutdown(socket, SHUT_WR);
   DrainWithoutWaiting(socket);
   ::close(socket);
@@ -84,7 +89,7 @@ void Connection::get_remote_ip_and_port(std::string& ip, int& port) const {
 }
 
 Connection::Head Connection::FindHead(size_t maxBytes) const {
-  // Bare line feeds end lines as well.
+  // As the doorway finds it: a blank line of bare line feeds ends it too, and the library then refuses the request.
   const size_t crlf = m_arrived.find("\r\n\r\n");
   const size_t lf = m_arrived.find("\n\n");
   const size_t end = std::min(crlf == std::string::npos ? crlf : crlf + 4, lf == std::string::npos ? lf : lf + 2);

@@ -1,8 +1,11 @@
 #include "server/http/doorway.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <linux/sockios.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,7 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <optional>
+#include <cstring>
+#include <stdexcept>
 #include <string_view>
 
 namespace server {
@@ -23,15 +27,19 @@ constexpr size_t kBlockBytes = 4096;
 constexpr int kMaxEvents = 256;
 constexpr auto kWriteStallTimeout = 15s;
 constexpr auto kLingerTimeout = 1s;
+// How often the doorway counts what a peer has taken: the kernel may hold a slow reader's next bytes for a minute.
+constexpr auto kLookInterval = 250ms;
 // What one turn may send to one peer, so that a fast reader of a large file doesn't keep the others waiting.
 constexpr size_t kTurnBytes = 1024 * 1024;
 // What a file being sent may have waiting in the kernel: on its own the kernel gives a slow reader megabytes.
 constexpr int kFileSendBufferBytes = 256 * 1024;
 
-// Where the header block ends, bare line feeds allowed; npos while it hasn't.
-size_t HeadEnd(const std::string& bytes) {
-  const size_t crlf = bytes.find("\r\n\r\n");
-  const size_t lf = bytes.find("\n\n");
+// Where the header block ends, looking only past the first `searched` bytes, which hold no end; npos while it hasn't.
+// A blank line of bare line feeds ends it too, so that such a request is answered at once: the library refuses it.
+size_t HeadEnd(const std::string& bytes, size_t searched) {
+  const size_t from = searched < 3 ? 0 : searched - 3;
+  const size_t crlf = bytes.find("\r\n\r\n", from);
+  const size_t lf = bytes.find("\n\n", from);
   return std::min(crlf == std::string::npos ? crlf : crlf + 4, lf == std::string::npos ? lf : lf + 2);
 }
 
@@ -62,6 +70,17 @@ std::optional<size_t> DeclaredLength(std::string_view head) {
 
 bool WouldWait() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
 
+// So that closing resets the connection: else the kernel would go on holding, outside every count, what the peer may
+// never take.
+void DropWhatIsHeld(int socket) {
+  const linger abort{.l_onoff = 1, .l_linger = 0};
+  ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+}
+
+std::runtime_error CannotWatch(const char* what) {
+  return std::runtime_error(fmt::format("can't hold connections: {}: {}", what, std::strerror(errno)));
+}
+
 }  // namespace
 
 Doorway::Doorway(size_t maxHeadBytes, size_t maxBodyBytes, Handler arrived, Farewell closed)
@@ -71,8 +90,17 @@ Doorway::Doorway(size_t maxHeadBytes, size_t maxBodyBytes, Handler arrived, Fare
       m_closed(std::move(closed)),
       m_wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       m_events(epoll_create1(EPOLL_CLOEXEC)) {
+  // Without either its thread would spin and serve nobody.
+  const auto fail = [this](const char* what) {
+    const auto error = CannotWatch(what);
+    if (m_events >= 0) ::close(m_events);
+    if (m_wake >= 0) ::close(m_wake);
+    return error;
+  };
+  if (m_wake < 0) throw fail("eventfd");
+  if (m_events < 0) throw fail("epoll_create1");
   epoll_event wake{EPOLLIN, {.fd = m_wake}};
-  epoll_ctl(m_events, EPOLL_CTL_ADD, m_wake, &wake);
+  if (epoll_ctl(m_events, EPOLL_CTL_ADD, m_wake, &wake) != 0) throw fail("epoll_ctl");
   m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
@@ -90,7 +118,10 @@ void Doorway::Stop() {
   m_stopped = true;
   for (const Guest& guest : m_incoming) ::close(guest.socket);
   m_incoming.clear();
-  for (const auto& [socket, guest] : m_guests) ::close(socket);
+  for (const auto& [socket, guest] : m_guests) {
+    if (!guest.delivered) DropWhatIsHeld(socket);
+    ::close(socket);
+  }
   m_guests.clear();
 }
 
@@ -147,7 +178,8 @@ void Doorway::Run(const std::stop_token& stop) {
     now = std::chrono::steady_clock::now();
     if (now < nextCheck) continue;
     nextCheck = now + std::chrono::milliseconds(kTickMilliseconds);
-    for (const auto& [socket, guest] : m_guests) {
+    for (auto& [socket, guest] : m_guests) {
+      if (guest.stage != Stage::Arriving && now >= guest.nextLook) Look(guest, now);
       if (now >= guest.deadline) expired.push_back(socket);
     }
     for (const socket_t socket : expired) Close(m_guests.at(socket));
@@ -162,6 +194,7 @@ void Doorway::Welcome(Guest guest, Deadline now) {
     ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kFileSendBufferBytes, sizeof kFileSendBufferBytes);
   }
   if (guest.stage == Stage::Sending) guest.bytes = std::move(guest.reply.bytes);
+  guest.nextLook = now + kLookInterval;
   Guest& held = m_guests.insert_or_assign(socket, std::move(guest)).first->second;
   Watch(held, EPOLL_CTL_ADD);
   Advance(held, now);
@@ -176,7 +209,14 @@ void Doorway::Advance(Guest& guest, Deadline now) {
   for (size_t read = 0; read < kTurnBytes; read += block.size()) {
     const ssize_t received = ::recv(guest.socket, block.data(), block.size(), 0);
     if (received < 0 && WouldWait()) return;
-    if (received <= 0) return Close(guest);
+    if (received < 0) return Close(guest);
+    if (received == 0) {
+      Look(guest, now);
+      if (guest.delivered) return Close(guest);
+      // Its end is closed, not its window: what the kernel still holds goes on as the peer takes it.
+      guest.peerClosed = true;
+      return Watch(guest, EPOLL_CTL_DEL);
+    }
   }
 }
 
@@ -192,23 +232,28 @@ bool Doorway::Receive(Guest& guest, Deadline now) {
     }
     guest.bytes.append(block.data(), static_cast<size_t>(received));
 
-    const size_t headEnd = HeadEnd(guest.bytes);
-    if (headEnd == std::string::npos && guest.bytes.size() <= m_maxHeadBytes) continue;
-    std::optional<size_t> length;
-    if (headEnd != std::string::npos && headEnd <= m_maxHeadBytes) {
-      std::string head = guest.bytes.substr(0, headEnd);
-      std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
-      // The game never sends one, and a body of no declared length can't be bounded before it is read.
-      if (HasHeader(head, "\ntransfer-encoding")) {
-        guest.stage = Stage::Sending;
-        guest.bytes = LengthRequiredReply();
-        guest.deadline = now + kWriteStallTimeout;
-        Watch(guest, EPOLL_CTL_MOD);
-        return true;
+    // A head trickled in a byte at a time costs its length once, not on every byte.
+    if (guest.headEnd == std::string::npos) {
+      guest.headEnd = HeadEnd(guest.bytes, guest.searched);
+      guest.searched = guest.bytes.size();
+      if (guest.headEnd == std::string::npos && guest.bytes.size() <= m_maxHeadBytes) continue;
+      if (guest.headEnd != std::string::npos && guest.headEnd <= m_maxHeadBytes) {
+        std::string head = guest.bytes.substr(0, guest.headEnd);
+        std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+        // The game never sends one, and a body of no declared length can't be bounded before it is read.
+        if (HasHeader(head, "\ntransfer-encoding")) {
+          guest.stage = Stage::Sending;
+          guest.bytes = LengthRequiredReply();
+          guest.deadline = now + kWriteStallTimeout;
+          guest.nextLook = now + kLookInterval;
+          Watch(guest, EPOLL_CTL_MOD);
+          return true;
+        }
+        guest.declaredLength = DeclaredLength(head);
       }
-      length = DeclaredLength(head);
-      if (length && *length <= m_maxBodyBytes && guest.bytes.size() < headEnd + *length) continue;
     }
+    const std::optional<size_t> length = guest.headEnd <= m_maxHeadBytes ? guest.declaredLength : std::nullopt;
+    if (length && *length <= m_maxBodyBytes && guest.bytes.size() < guest.headEnd + *length) continue;
     // Whole, or too large, which leaves the worker only a refusal to send.
     Watch(guest, EPOLL_CTL_DEL);
     Visitor visitor{guest.socket, guest.deadline, std::move(guest.address), std::move(guest.bytes)};
@@ -225,6 +270,7 @@ bool Doorway::Send(Guest& guest, Deadline now) {
         ::send(guest.socket, guest.bytes.data() + guest.sent, guest.bytes.size() - guest.sent, MSG_NOSIGNAL);
     if (sent < 0) return WouldWait();
     guest.sent += static_cast<size_t>(sent);
+    guest.handed += static_cast<size_t>(sent);
     turn += static_cast<size_t>(sent);
     guest.deadline = now + kWriteStallTimeout;
   }
@@ -237,24 +283,41 @@ bool Doorway::Send(Guest& guest, Deadline now) {
     if (sent == 0) return false;  // The file has shrunk since its length was given.
     reply.fileOffset += static_cast<size_t>(sent);
     reply.fileLength -= static_cast<size_t>(sent);
+    guest.handed += static_cast<size_t>(sent);
     turn += static_cast<size_t>(sent);
     guest.deadline = now + kWriteStallTimeout;
   }
   if (guest.sent < guest.bytes.size() || reply.fileLength > 0) return true;
 
-  // All is sent: let go of it, and wait for the peer to close its end, a little while.
+  // All is with the kernel: let go of it, and wait for the peer to take it and close its end, a little while.
   guest.bytes = {};
   guest.reply = {};
   ::shutdown(guest.socket, SHUT_WR);
   guest.stage = Stage::Lingering;
-  guest.deadline = now + kLingerTimeout;
   Watch(guest, EPOLL_CTL_MOD);
   return true;
+}
+
+void Doorway::Look(Guest& guest, Deadline now) {
+  guest.nextLook = now + kLookInterval;
+  int queued = 0;
+  if (::ioctl(guest.socket, SIOCOUTQ, &queued) != 0 || queued < 0) return;
+  // What the kernel holds is what the peer hasn't acknowledged, and a closing end's mark counts there too.
+  const size_t held = std::min(static_cast<size_t>(queued), guest.handed);
+  if (guest.handed - held > guest.taken) {
+    guest.taken = guest.handed - held;
+    guest.deadline = now + kWriteStallTimeout;
+  }
+  if (guest.stage != Stage::Lingering || queued > 0) return;
+  guest.delivered = true;
+  guest.nextLook = Deadline::max();
+  guest.deadline = guest.peerClosed ? now : now + kLingerTimeout;
 }
 
 void Doorway::Close(Guest& guest) {
   const socket_t socket = guest.socket;
   const std::string address = std::move(guest.address);
+  if (!guest.delivered) DropWhatIsHeld(socket);
   ::close(socket);
   m_guests.erase(socket);
   m_closed(address);

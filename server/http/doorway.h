@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -31,11 +32,13 @@ class Doorway {
   // Called on the doorway's thread once a connection from `address` is closed.
   using Farewell = std::function<void(const std::string& address)>;
 
+  // Throws when it can't watch sockets, as when no file descriptor is left.
   Doorway(size_t maxHeadBytes, size_t maxBodyBytes, Handler arrived, Farewell closed);
   ~Doorway();
 
   void Hold(Visitor visitor);
-  // Sends `reply` as fast as the peer takes it, then closes without cutting off its end. From any thread.
+  // Sends `reply` as fast as the peer takes it, then closes without cutting off its end; a peer that takes nothing for
+  // a while is cut off, and what the kernel still holds for it dropped. From any thread.
   void SendOff(socket_t socket, std::string address, Reply reply);
   // Closes every connection held, and from now on each that comes. Before the handler's workers stop.
   void Stop();
@@ -47,9 +50,17 @@ class Doorway {
     socket_t socket = -1;
     Deadline deadline;
     std::string address;
-    std::string bytes;  // arriving: the request so far; sending: the reply
+    std::string bytes;                     // arriving: the request so far; sending: the reply
+    size_t searched = 0;                   // arriving: how much of `bytes` holds no end of the head
+    size_t headEnd = std::string::npos;    // arriving: once found
+    std::optional<size_t> declaredLength;  // arriving: once the head is found
     Reply reply;
     size_t sent = 0;
+    size_t handed = 0;  // of the reply, bytes and file, what the kernel has been given
+    size_t taken = 0;   // of those, what the peer had acknowledged at the last look
+    Deadline nextLook;
+    bool peerClosed = false;  // lingering: the peer has closed its end
+    bool delivered = false;   // lingering: the peer has taken the whole reply
   };
 
   void Run(const std::stop_token& stop);
@@ -58,6 +69,9 @@ class Doorway {
   // Each returns false once the guest is to be closed.
   bool Receive(Guest& guest, Deadline now);
   bool Send(Guest& guest, Deadline now);
+  // Counts what the peer has taken since the last look, the stall's measure.
+  void Look(Guest& guest, Deadline now);
+  // Closes at once, dropping what the kernel holds for the peer, unless the peer has taken the whole reply.
   void Close(Guest& guest);
   void Watch(const Guest& guest, int operation) const;
 

@@ -18,6 +18,8 @@ constexpr size_t kWorkerThreads = 32;
 constexpr size_t kReservedFiles = 256;
 // So that a few addresses can't take every place with slow requests. A proxy in front counts as one address.
 constexpr size_t kMaxPerAddress = 32;
+// Fewer, and a few slow clients would turn every other request away.
+constexpr size_t kMinConnections = 2 * kMaxPerAddress;
 constexpr auto kRequestTimeout = std::chrono::seconds(5);
 constexpr size_t kMaxBodyBytes = 16 * 1024;
 constexpr size_t kMaxHeaderBytes = 16 * 1024;
@@ -80,14 +82,15 @@ httplib::Server::HandlerResponse CheckBody(const httplib::Request& request, http
   return httplib::Server::HandlerResponse::Unhandled;
 }
 
-// A connection costs its socket, and a second open file while a file is being sent on it; past this many a connection
-// is answered 503 at once.
-size_t MaxConnections() {
+size_t OpenFileLimit() {
   rlimit files{};
   ::getrlimit(RLIMIT_NOFILE, &files);
-  const auto limit = static_cast<size_t>(std::min<rlim_t>(files.rlim_cur, 1 << 30));
-  return limit > kReservedFiles + 2 ? (limit - kReservedFiles) / 2 : 1;
+  return static_cast<size_t>(std::min<rlim_t>(files.rlim_cur, 1 << 30));
 }
+
+// A connection costs its socket, and a second open file while a file is being sent on it; past this many a connection
+// is answered 503 at once.
+size_t ConnectionsWithin(size_t openFiles) { return openFiles > kReservedFiles ? (openFiles - kReservedFiles) / 2 : 0; }
 
 void ExplainBareError(const httplib::Request&, httplib::Response& response) {
   if (!response.body.empty()) return;
@@ -101,20 +104,18 @@ void AskForPlainReply(httplib::Request& request) {
   request.headers.erase("Accept-Encoding");
 }
 
+// The library offers ranges in its reply to a HEAD, and none is ever served.
+void OfferNoRanges(const httplib::Request&, httplib::Response& response) { response.headers.erase("Accept-Ranges"); }
+
 }  // namespace
 
-Listener::Listener(LogSink log) : m_log(std::move(log)), m_workers(kWorkerThreads), m_maxAdmitted(MaxConnections()) {
-  m_doorway = std::make_unique<Doorway>(
-      kMaxHeaderBytes, kMaxBodyBytes,
-      [this](Doorway::Visitor visitor) {
-        m_workers.enqueue([this, visitor = std::move(visitor)]() mutable { Serve(std::move(visitor)); });
-      },
-      [this](const std::string& address) { Release(address); });
+Listener::Listener(LogSink log) : m_log(std::move(log)), m_workers(kWorkerThreads) {
   new_task_queue = [] { return new Inline; };
   set_socket_options(ReuseAddressOnly);
   set_tcp_nodelay(true);
   set_pre_routing_handler(CheckBody);
   set_error_handler(Handler(ExplainBareError));
+  set_post_routing_handler(OfferNoRanges);
   set_exception_handler([this](const httplib::Request&, httplib::Response& response, std::exception_ptr failure) {
     ReportFailure(response, failure);
   });
@@ -124,12 +125,26 @@ Listener::~Listener() {
   stop();
   if (m_thread.joinable()) m_thread.join();
   // So that nothing is handed to a worker once they stop, and what they still answer is closed.
-  m_doorway->Stop();
+  if (m_doorway) m_doorway->Stop();
   m_workers.shutdown();
   m_doorway.reset();
 }
 
 void Listener::Start(const std::string& address, int port) {
+  const size_t openFiles = OpenFileLimit();
+  m_maxAdmitted = ConnectionsWithin(openFiles);
+  if (m_maxAdmitted < kMinConnections) {
+    throw std::runtime_error(fmt::format(
+        "an open-file limit of {} leaves room for {} connections, and the server needs {}: raise it to {} or more "
+        "(ulimit -n, as root past the hard limit, or LimitNOFILE= under systemd)",
+        openFiles, m_maxAdmitted, kMinConnections, kReservedFiles + 2 * kMinConnections));
+  }
+  m_doorway = std::make_unique<Doorway>(
+      kMaxHeaderBytes, kMaxBodyBytes,
+      [this](Doorway::Visitor visitor) {
+        m_workers.enqueue([this, visitor = std::move(visitor)]() mutable { Serve(std::move(visitor)); });
+      },
+      [this](const std::string& address) { Release(address); });
   m_port = port == 0 ? bind_to_any_port(address) : (bind_to_port(address, port) ? port : -1);
   if (m_port < 0) throw std::runtime_error(fmt::format("can't listen on {} port {}", address, port));
   ::listen(svr_sock_, SOMAXCONN);  // The library's backlog of five drops bursts.

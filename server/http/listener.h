@@ -19,9 +19,12 @@ class Listener : public httplib::Server {
   explicit Listener(LogSink log);
   ~Listener() override;
 
-  // Returns once requests are being served. Throws when the address can't be had.
+  // Returns once requests are being served. Throws when the address can't be had, or the open-file limit leaves room
+  // for too few connections.
   void Start(const std::string& address, int port);
   int Port() const { return m_port; }
+  // How many connections are held at once, from the open-file limit at start; past that one is turned away.
+  size_t MaxConnections() const { return m_maxAdmitted; }
 
  private:
   // Runs on the accepting thread, and only admits or turns away, so that it never waits on a peer.
@@ -33,7 +36,7 @@ class Listener : public httplib::Server {
   LogSink m_log;
   httplib::ThreadPool m_workers;
   std::unique_ptr<Doorway> m_doorway;
-  size_t m_maxAdmitted;
+  size_t m_maxAdmitted = 0;
   std::mutex m_admission;
   size_t m_admitted = 0;                      // arriving, being served or sent their reply
   std::map<std::string, size_t> m_byAddress;  // of those, by the peer's address

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <deque>
 
+#include "server/http/doorway.h"
 #include "support/test_server.h"
 
 namespace {
@@ -20,7 +21,10 @@ using Clock = std::chrono::steady_clock;
 // A socket of the test's own, for requests that no HTTP client would send, from any address of the loopback range.
 class RawConnection {
  public:
-  explicit RawConnection(int port, const char* from = "127.0.0.1") : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+  // A `receiveBuffer` keeps the kernel from taking in much on the reader's behalf.
+  explicit RawConnection(int port, const char* from = "127.0.0.1", int receiveBuffer = 0)
+      : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    if (receiveBuffer > 0) ::setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in source{AF_INET, 0, {}};
     ::inet_pton(AF_INET, from, &source.sin_addr);
     EXPECT_EQ(::bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
@@ -50,6 +54,19 @@ class RawConnection {
       reply.append(block, count);
     }
     return reply;
+  }
+
+  // Takes at most `most` bytes of what has arrived, without waiting; false once the server has closed or reset.
+  bool Take(std::string& into, size_t most) {
+    char block[4096];
+    while (most > 0) {
+      const ssize_t count = ::recv(m_socket, block, std::min(most, sizeof block), MSG_DONTWAIT);
+      if (count < 0) return errno == EAGAIN;
+      if (count == 0) return false;
+      into.append(block, count);
+      most -= static_cast<size_t>(count);
+    }
+    return true;
   }
 
   bool IsClosed() {
@@ -85,6 +102,16 @@ TEST(Storage, ServesWholeFilesWithTheirLength) {
   EXPECT_EQ(reply->get_header_value("Content-Length"), "300000");
   EXPECT_TRUE(reply->body == song);
   EXPECT_EQ(client.Get("/storage/empty.txt")->status, 200);
+}
+
+TEST(Storage, OffersNoRangesAndGivesTheWholeFileForOne) {
+  TestServer server;
+  server.Put("a.txt", "hello");
+  const std::string head =
+      "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 5\r\nContent-Type: text/plain\r\n\r\n";
+  EXPECT_EQ(RawConnection(server.Port()).Exchange("HEAD /storage/a.txt HTTP/1.1\r\n\r\n"), head);
+  EXPECT_EQ(RawConnection(server.Port()).Exchange("GET /storage/a.txt HTTP/1.1\r\nRange: bytes=1-2\r\n\r\n"),
+            head + "hello");
 }
 
 TEST(Storage, ServesNothingOutsideItsFolder) {
@@ -173,6 +200,63 @@ TEST(Http, SlowClientsHoldNoWorkerAndAreCutOffWhole) {
   EXPECT_LT(Clock::now() - start, 6s);
 }
 
+TEST(Http, AHeadIsFoundWhereverItsEndArrives) {
+  TestServer server;
+  server.Put("a.txt", "hello");
+  const std::pair<std::string, std::string> cases[] = {
+      {"GET /storage/a.txt HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 200"},
+      {"GET /storage/a.txt HTTP/1.1\r\n\r\n", "HTTP/1.1 200"},
+      {"GET /storage/a.txt HTTP/1.1\nHost: x\n\n", "HTTP/1.1 400"},
+      // Its body gathered whole: the key is what it lacks.
+      {"POST /v1/login/device HTTP/1.1\r\nContent-Length: 3\r\n\r\n{\"}", "HTTP/1.1 403"},
+  };
+  for (const auto& [request, reply] : cases) {
+    // A byte at a time, each read on its own.
+    RawConnection connection(server.Port());
+    for (const char byte : request) {
+      connection.Send(std::string(1, byte));
+      std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_THAT(connection.ReplyWithin(2s), StartsWith(reply)) << request;
+  }
+}
+
+// A weak mobile link takes a song slowly but steadily, and the kernel holds so much of it that the doorway may have
+// nothing to send for longer than a stall.
+TEST(Http, ASlowReaderGetsItsWholeSongAndOneThatTakesNothingIsCutOffAndForgotten) {
+  TestServer server;
+  std::string song(1 << 20, '\0');
+  for (size_t i = 0; i < song.size(); ++i) song[i] = static_cast<char>(i % 253);
+  server.Put("song.ogg", song);
+  const std::string request = "GET /storage/song.ogg HTTP/1.1\r\n\r\n";
+  constexpr int kSmallBuffer = 4096;
+  RawConnection slow(server.Port(), "127.0.0.1", kSmallBuffer);
+  RawConnection idle(server.Port(), "127.0.0.1", kSmallBuffer);
+  slow.Send(request);
+  idle.Send(request);
+
+  // 5 KB a second, for three times as long as a stall may last, then the rest as it comes.
+  std::string reply;
+  const auto start = Clock::now();
+  bool open = true;
+  while (open && Clock::now() - start < 45s) {
+    open = slow.Take(reply, 512);
+    std::this_thread::sleep_for(100ms);
+  }
+  std::string idleReply;
+  const bool idleOpen = idle.Take(idleReply, 16 << 20);
+  const int idleError = errno;
+  if (open) reply += slow.ReplyWithin(10s);
+  ASSERT_THAT(reply, StartsWith("HTTP/1.1 200"));
+  EXPECT_EQ(reply.size() - reply.find("\r\n\r\n") - 4, song.size());
+  EXPECT_TRUE(reply.ends_with(song.substr(song.size() - 1000)));
+
+  // Cut off with a reset, so that the kernel keeps none of the song for it.
+  EXPECT_FALSE(idleOpen);
+  EXPECT_LT(idleReply.size(), song.size() / 2);
+  EXPECT_EQ(idleError, ECONNRESET);
+}
+
 TEST(Http, PeersThatNeitherReadNorCloseHoldNoWorker) {
   TestServer server;
   server.Put("a.txt", "hello");
@@ -220,6 +304,36 @@ TEST(Http, PlacesFollowTheOpenFileLimitAndPastThemARequestIsTurnedAwayAtOnce) {
   const auto start = Clock::now();
   while (status != 200 && Clock::now() - start < 3s) TimeToFetch(server, &status);
   EXPECT_EQ(status, 200);
+}
+
+TEST(Http, TooFewOpenFilesAreReportedAtStart) {
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  const rlimit before = files;
+  // Two files a connection, with 256 kept for the rest of the server, and 64 connections at the least.
+  files.rlim_cur = 383;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+  try {
+    TestServer server;
+    ADD_FAILURE() << "the server started with room for 63 connections";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("open-file limit of 383"), testing::HasSubstr("384")));
+  }
+  files.rlim_cur = 384;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+  const TestServer held;
+  server::Options options = held.Options();
+  options.port = 0;
+  EXPECT_EQ(server::Server(options).MaxConnections(), 64u);
+
+  // With no file left, the doorway can't watch a socket.
+  std::vector<int> taken;
+  for (int file = ::dup(0); file >= 0; file = ::dup(0)) taken.push_back(file);
+  EXPECT_THROW(server::Doorway(
+                   1, 1, [](server::Doorway::Visitor) {}, [](const std::string&) {}),
+               std::runtime_error);
+  for (const int file : taken) ::close(file);
+  ::setrlimit(RLIMIT_NOFILE, &before);
 }
 
 TEST(Http, APortInUseIsReportedAndASilentPeerDoesNotDelayStopping) {
