@@ -463,6 +463,26 @@ class SlowConnection {
   int m_socket = -1;
 };
 
+struct HonestRequests {
+  std::vector<double> times;
+  int failed = 0;
+};
+
+// A small file's request, `count` times in turn.
+HonestRequests TimeHonestRequests(const test::TestServer& server, int count) {
+  HonestRequests honest;
+  for (int i = 0; i < count; ++i) {
+    const auto start = Clock::now();
+    httplib::Client client(server.Url());
+    client.set_read_timeout(60s);
+    const auto reply = client.Get("/storage/page.txt");
+    if (!reply || reply->status != 200) ++honest.failed;
+    honest.times.push_back(Milliseconds(Clock::now() - start));
+    std::this_thread::sleep_for(10ms);
+  }
+  return honest;
+}
+
 // The server's ends of connections to `port`, as the kernel counts them, with their state: the listening socket is in
 // 0A, and one in time-wait, 06, holds nothing more. One the server has closed has no inode.
 struct ServerEnd {
@@ -522,17 +542,7 @@ void MeasureHttpUnderSlowClients(int slowCount, int addresses) {
   // Refusals would measure nothing: all but those that are being opened again must be held.
   const int held = OpenAtServer(server.Port());
   if (held < slowCount * 9 / 10) throw std::runtime_error(fmt::format("only {} slow connections are held", held));
-  std::vector<double> times;
-  int failed = 0;
-  for (int i = 0; i < kHonest; ++i) {
-    const auto start = Clock::now();
-    httplib::Client client(server.Url());
-    client.set_read_timeout(60s);
-    const auto reply = client.Get("/storage/page.txt");
-    if (!reply || reply->status != 200) ++failed;
-    times.push_back(Milliseconds(Clock::now() - start));
-    std::this_thread::sleep_for(10ms);
-  }
+  const auto [times, failed] = TimeHonestRequests(server, kHonest);
   done = true;
   if (failed > 0) throw std::runtime_error(fmt::format("{} of {} honest requests failed", failed, kHonest));
   fmt::print("http.honest_p99_ms_{}_slow {:.1f}\n", slowCount, Percentile(times, 99));
@@ -605,17 +615,7 @@ void MeasureHttpUnderLongHeads() {
     });
   }
   std::this_thread::sleep_for(1s);
-  std::vector<double> times;
-  int failed = 0;
-  for (int i = 0; i < kHonest; ++i) {
-    const auto start = Clock::now();
-    httplib::Client client(server.Url());
-    client.set_read_timeout(60s);
-    const auto reply = client.Get("/storage/page.txt");
-    if (!reply || reply->status != 200) ++failed;
-    times.push_back(Milliseconds(Clock::now() - start));
-    std::this_thread::sleep_for(10ms);
-  }
+  const auto [times, failed] = TimeHonestRequests(server, kHonest);
   done = true;
   if (failed > 0) throw std::runtime_error(fmt::format("{} of {} honest requests failed", failed, kHonest));
   fmt::print("http.honest_p99_ms_96_long_heads {:.1f}\n", Percentile(times, 99));
