@@ -143,7 +143,9 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
         const auto* joined = std::get_if<protocol::Joined>(&*notice);
         if (joined) roomOf[&peer] = joined->State.Name;
         if (peer.data == Holding()) {
-          if (seats == Seats::Refill && std::holds_alternative<protocol::PlayerEntered>(*notice)) {
+          // Left alone too, it joins by name again, beside the next player who waits.
+          if (seats == Seats::Refill && (std::holds_alternative<protocol::PlayerEntered>(*notice) ||
+                                         std::holds_alternative<protocol::PlayerLeft>(*notice))) {
             send(peer, protocol::Leave{});
             send(peer, GameJoin(protocol::JoinMode::JoinOrCreate, roomOf[&peer]));
           } else if (seats == Seats::Closer && std::holds_alternative<protocol::PlayerEntered>(*notice)) {

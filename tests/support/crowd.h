@@ -20,7 +20,7 @@ class Crowd {
     Waiting,  // each in a closed room under a mode's name, the modes in turn, which it then opens
     Hidden,   // each alone in a hidden room of its own
     // As Waiting, and then, silent, as a squatter keeps honest players from their battles:
-    Refill,  // leaves when a visitor comes, and joins by name again
+    Refill,  // leaves when a visitor comes or goes, and joins by name again
     Closer,  // closes the room when a visitor comes, as a master about to start, and never starts; opens it again
              // when the visitor has gone
     Joiner,  // waits in a hidden room of its own, joins by name whenever a room waits under it, and stays there
