@@ -22,12 +22,14 @@ class Desktop : public testing::Test {
     std::string output;
   };
 
-  // In the temporary folder and with no display; $game is the real executable.
+  // In the temporary folder and with no display; $game is the real executable. Under the sanitizers its leaks are not
+  // looked for at exit: the leak checker misreads the thread-local storage of the display driver it loads, now and
+  // then, and brings itself down, which would pass for a failed quit. The in-process tests look for leaks.
   Ending Shell(const std::string& script) const {
     const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("sonarra");
     const std::string command = fmt::format(
         "exec 2>&1; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export XDG_DATA_HOME='{0}'; cd '{0}'; game='{1}'; "
-        "{2}",
+        "export ASAN_OPTIONS=\"${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}detect_leaks=0\"; {2}",
         folder.Path(), game.string(), script);
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
