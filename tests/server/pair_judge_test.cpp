@@ -75,12 +75,18 @@ class JudgedRooms {
   bool Refused(const std::string& address) { return m_judge.Refused(Address(address)); }
   int Blames(const std::string& address) { return m_judge.Blames(Address(address)); }
 
-  // An honest pair that meets, loads, and plays: `first` waits, `second` comes.
-  void Play(const std::string& first, const std::string& second, PairJudge::Clock::duration load = 2s) {
+  // `first` waits, loaded, and `second` comes and finds it.
+  std::pair<PeerId, PeerId> Meet(const std::string& first, const std::string& second) {
     const PeerId one = Arrive(first);
     Ready(one);
     const PeerId other = Arrive(second);
     EXPECT_EQ(Found(other), one);
+    return {one, other};
+  }
+
+  // An honest pair that meets, loads, and plays.
+  void Play(const std::string& first, const std::string& second, PairJudge::Clock::duration load = 2s) {
+    const auto [one, other] = Meet(first, second);
     Pass(load);
     Ready(other);
     Start(one);
@@ -132,9 +138,8 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
        }},
       {"a song that fails to load once",
        [](JudgedRooms& t) {
-         const PeerId master = t.Arrive("127.0.1.1");
-         t.Ready(master);
-         t.Leave(t.Arrive("127.0.0.9"));
+         const auto [master, failed] = t.Meet("127.0.1.1", "127.0.0.9");
+         t.Leave(failed);
          t.Leave(master);
          t.Play("127.0.1.2", "127.0.0.9");
          t.Play("127.0.0.9", "127.0.1.3");
@@ -156,19 +161,14 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
       {"a household whose members meet and part before starting, again and again",
        [](JudgedRooms& t) {
          for (int i = 0; i < 6; ++i) {
-           const PeerId one = t.Arrive("127.0.0.9");
-           t.Ready(one);
-           const PeerId other = t.Arrive("127.0.0.9");
-           EXPECT_EQ(t.Found(other), one);
+           const auto [one, other] = t.Meet("127.0.0.9", "127.0.0.9");
            t.Leave(other);
            t.Leave(one);
          }
        }},
       {"a pair that re-duels for an hour, then parts",
        [](JudgedRooms& t) {
-         const PeerId one = t.Arrive("127.0.0.9");
-         t.Ready(one);
-         const PeerId other = t.Arrive("127.0.1.1");
+         const auto [one, other] = t.Meet("127.0.0.9", "127.0.1.1");
          t.Ready(other);
          t.Start(one);
          for (int i = 0; i < 40; ++i) {
