@@ -3,7 +3,9 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "app/game.h"
 #include "engine/async/worker.h"
@@ -183,6 +185,17 @@ bool Phone::Await(const std::function<bool()>& condition, double timeout) {
   App();
   for (double waited = 0; !condition(); waited += kFrame) {
     if (waited >= timeout - kFrame / 100) return false;
+    Step();
+  }
+  return true;
+}
+
+bool Phone::AwaitInRealTime(const std::function<bool()>& condition, double timeout) {
+  App();
+  const auto start = std::chrono::steady_clock::now();
+  for (double waited = 0; !condition(); waited += kFrame) {
+    if (waited >= timeout - kFrame / 100) return false;
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(waited));
     Step();
   }
   return true;

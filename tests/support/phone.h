@@ -64,6 +64,8 @@ class Phone {
   void WaitUntil(const std::function<bool()>& condition, double timeout = kPatience);
   // The same, but tells instead of failing.
   bool Await(const std::function<bool()>& condition, double timeout);
+  // The same, with game time held back to real time: for what a server times by its own clock.
+  bool AwaitInRealTime(const std::function<bool()>& condition, double timeout);
   // Until it is the active scene and has started.
   void WaitForScene(int index, double timeout = kPatience);
   void WaitFor(std::string_view label, double timeout = kPatience);
