@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "battle/pvp_constant.h"
+#include "server/http/doorway.h"
 #include "server/rooms/room_server.h"
 #include "server/store/board.h"
 #include "server/store/data_folder.h"
@@ -633,12 +634,14 @@ long KernelTcpPages() {
   throw std::runtime_error("no TCP memory in /proc/net/sockstat");
 }
 
-// One address holds all the places it may, each asking for a large file and reading none of it, and every 16 s opens
-// as many again while keeping the old ones: what the kernel holds for the server's ends once they are given up.
+// One address holds all the places it may, each asking for a large file and reading none of it, and each time they have
+// stalled out opens as many again while keeping the old ones: what the kernel holds for the server's ends once they are
+// given up.
 void MeasureAbandonedDownloads() {
   constexpr int kPlaces = 32;
-  constexpr auto kRound = 16s;
-  constexpr auto kLength = 90s;
+  constexpr auto kRound = server::Doorway::kStallLimit + 1s;
+  // Three rounds given up, and the last held for a while.
+  constexpr auto kLength = 3 * kRound + 10s;
   test::TestServer server;
   server.Put("song.ogg", std::string(20 << 20, 's'));
   const long before = KernelTcpPages();
@@ -768,6 +771,11 @@ int main(int argc, char** argv) {
   // The squatters' figure alone, which takes some minutes.
   if (argc > 1 && std::string_view(argv[1]) == "PlayedUnderSquatters") {
     MeasurePlayedUnderSquatters();
+    return 0;
+  }
+  // The abandoned downloads' figures alone, which take two minutes.
+  if (argc > 1 && std::string_view(argv[1]) == "AbandonedDownloads") {
+    MeasureAbandonedDownloads();
     return 0;
   }
   MeasureHalfMadeFlood();

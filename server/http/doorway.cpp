@@ -25,7 +25,6 @@ using namespace std::chrono_literals;
 constexpr int kTickMilliseconds = 20;
 constexpr size_t kBlockBytes = 4096;
 constexpr int kMaxEvents = 256;
-constexpr auto kWriteStallTimeout = 15s;
 constexpr auto kLingerTimeout = 1s;
 // How often the doorway counts what a peer has taken: the kernel may hold a slow reader's next bytes for a minute.
 constexpr auto kLookInterval = 250ms;
@@ -144,7 +143,7 @@ void Doorway::SendOff(socket_t socket, std::string address, Reply reply) {
     if (m_stopped) return (void)::close(socket);
     m_incoming.push_back({.stage = Stage::Sending,
                           .socket = socket,
-                          .deadline = std::chrono::steady_clock::now() + kWriteStallTimeout,
+                          .deadline = std::chrono::steady_clock::now() + kStallLimit,
                           .address = std::move(address),
                           .reply = std::move(reply)});
   }
@@ -244,7 +243,7 @@ bool Doorway::Receive(Guest& guest, Deadline now) {
         if (HasHeader(head, "\ntransfer-encoding")) {
           guest.stage = Stage::Sending;
           guest.bytes = LengthRequiredReply();
-          guest.deadline = now + kWriteStallTimeout;
+          guest.deadline = now + kStallLimit;
           guest.nextLook = now + kLookInterval;
           Watch(guest, EPOLL_CTL_MOD);
           return true;
@@ -272,7 +271,7 @@ bool Doorway::Send(Guest& guest, Deadline now) {
     guest.sent += static_cast<size_t>(sent);
     guest.handed += static_cast<size_t>(sent);
     turn += static_cast<size_t>(sent);
-    guest.deadline = now + kWriteStallTimeout;
+    guest.deadline = now + kStallLimit;
   }
   Reply& reply = guest.reply;
   while (guest.sent == guest.bytes.size() && reply.fileLength > 0 && turn < kTurnBytes) {
@@ -285,7 +284,7 @@ bool Doorway::Send(Guest& guest, Deadline now) {
     reply.fileLength -= static_cast<size_t>(sent);
     guest.handed += static_cast<size_t>(sent);
     turn += static_cast<size_t>(sent);
-    guest.deadline = now + kWriteStallTimeout;
+    guest.deadline = now + kStallLimit;
   }
   if (guest.sent < guest.bytes.size() || reply.fileLength > 0) return true;
 
@@ -306,7 +305,7 @@ void Doorway::Look(Guest& guest, Deadline now) {
   const size_t held = std::min(static_cast<size_t>(queued), guest.handed);
   if (guest.handed - held > guest.taken) {
     guest.taken = guest.handed - held;
-    guest.deadline = now + kWriteStallTimeout;
+    guest.deadline = now + kStallLimit;
   }
   if (guest.stage != Stage::Lingering || queued > 0) return;
   guest.delivered = true;

@@ -32,6 +32,10 @@ class Doorway {
   // Called on the doorway's thread once a connection from `address` is closed.
   using Farewell = std::function<void(const std::string& address)>;
 
+  // How long a peer may take nothing of its reply before it is cut off: half again the game's 20 s on a silent
+  // download, so that the game gives up first, although this counts from what the peer's kernel has acknowledged.
+  static constexpr std::chrono::seconds kStallLimit{30};
+
   // Throws when it can't watch sockets, as when no file descriptor is left.
   Doorway(size_t maxHeadBytes, size_t maxBodyBytes, Handler arrived, Farewell closed);
   ~Doorway();

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <deque>
+#include <future>
 
+#include "engine/ports/http_client.h"
 #include "server/http/doorway.h"
 #include "support/test_server.h"
 
@@ -56,13 +58,17 @@ class RawConnection {
     return reply;
   }
 
-  // Takes at most `most` bytes of what has arrived, without waiting; false once the server has closed or reset.
+  // Takes at most `most` bytes of what has arrived, without waiting; false once the server has closed, with errno 0, or
+  // reset.
   bool Take(std::string& into, size_t most) {
     char block[4096];
     while (most > 0) {
       const ssize_t count = ::recv(m_socket, block, std::min(most, sizeof block), MSG_DONTWAIT);
       if (count < 0) return errno == EAGAIN;
-      if (count == 0) return false;
+      if (count == 0) {
+        errno = 0;
+        return false;
+      }
       into.append(block, count);
       most -= static_cast<size_t>(count);
     }
@@ -221,40 +227,90 @@ TEST(Http, AHeadIsFoundWhereverItsEndArrives) {
   }
 }
 
-// A weak mobile link takes a song slowly but steadily, and the kernel holds so much of it that the doorway may have
-// nothing to send for longer than a stall.
-TEST(Http, ASlowReaderGetsItsWholeSongAndOneThatTakesNothingIsCutOffAndForgotten) {
+// How a reader of a song takes it: as it comes up to `stallAt` bytes of the reply, then nothing for `stall`, then
+// `pace` bytes a tenth of a second for `paced`, then the rest as it comes.
+struct SongReader {
+  const char* name;
+  int receiveBuffer = 0;
+  size_t stallAt = 0;
+  Clock::duration stall{};
+  size_t pace = 0;
+  Clock::duration paced{};
+  bool cutOff = false;
+};
+
+// What a reader got, and how the connection ended: 0 when the server closed it, else the error, as ECONNRESET.
+struct SongRead {
+  std::string reply;
+  int end = -1;
+};
+
+SongRead ReadSong(int port, const SongReader& reader) {
+  RawConnection connection(port, "127.0.0.1", reader.receiveBuffer);
+  connection.Send("GET /storage/song.ogg HTTP/1.1\r\n\r\n");
+  SongRead read;
+  const auto ended = [&](bool open) {
+    if (!open) read.end = errno;
+    return !open;
+  };
+  const auto start = Clock::now();
+  while (read.reply.size() < reader.stallAt && Clock::now() - start < 10s) {
+    if (ended(connection.Take(read.reply, reader.stallAt - read.reply.size()))) return read;
+    std::this_thread::sleep_for(1ms);
+  }
+  std::this_thread::sleep_for(reader.stall);
+  for (const auto pacing = Clock::now(); Clock::now() - pacing < reader.paced;) {
+    if (ended(connection.Take(read.reply, reader.pace))) return read;
+    std::this_thread::sleep_for(100ms);
+  }
+  for (const auto rest = Clock::now(); Clock::now() - rest < 20s;) {
+    if (ended(connection.Take(read.reply, 1 << 20))) return read;
+    std::this_thread::sleep_for(1ms);
+  }
+  return read;
+}
+
+// A weak mobile link takes a song slowly, or stops for a while, and the kernel holds so much of it that the doorway may
+// have nothing to send for longer than a stall. A reader that stops just short of the game's own patience, early in the
+// song or with only its tail left with the kernel, must still get it whole.
+TEST(Http, ASlowOrStalledReaderGetsItsWholeSongAndOneThatTakesNothingIsCutOffAndForgotten) {
+  const auto patience = std::chrono::duration<double>(engine::HttpRequest{}.stallTimeout);
+  ASSERT_GT(server::Doorway::kStallLimit, patience) << "a stalled link would lose its song to the server first";
+  const auto nearlyPatience = std::chrono::duration_cast<Clock::duration>(patience) - 1s;
+
   TestServer server;
   std::string song(1 << 20, '\0');
   for (size_t i = 0; i < song.size(); ++i) song[i] = static_cast<char>(i % 253);
   server.Put("song.ogg", song);
-  const std::string request = "GET /storage/song.ogg HTTP/1.1\r\n\r\n";
-  constexpr int kSmallBuffer = 4096;
-  RawConnection slow(server.Port(), "127.0.0.1", kSmallBuffer);
-  RawConnection idle(server.Port(), "127.0.0.1", kSmallBuffer);
-  slow.Send(request);
-  idle.Send(request);
+  const SongReader readers[] = {
+      // 5 KB a second, for half again as long as a stall may last.
+      {.name = "steady", .receiveBuffer = 4096, .pace = 512, .paced = 45s},
+      {.name = "stalls early", .receiveBuffer = 16 << 10, .stallAt = 100'000, .stall = nearlyPatience},
+      {.name = "stalls with its tail left",
+       .receiveBuffer = 16 << 10,
+       .stallAt = song.size() - 200'000,
+       .stall = nearlyPatience},
+      {.name = "takes nothing", .receiveBuffer = 4096, .stall = 45s, .cutOff = true},
+  };
+  std::vector<std::future<SongRead>> reads;
+  for (const SongReader& reader : readers)
+    reads.push_back(std::async(std::launch::async, ReadSong, server.Port(), reader));
 
-  // 5 KB a second, for three times as long as a stall may last, then the rest as it comes.
-  std::string reply;
-  const auto start = Clock::now();
-  bool open = true;
-  while (open && Clock::now() - start < 45s) {
-    open = slow.Take(reply, 512);
-    std::this_thread::sleep_for(100ms);
+  for (size_t i = 0; i < std::size(readers); ++i) {
+    const SongRead read = reads[i].get();
+    const size_t body = read.reply.size() - std::min(read.reply.size(), read.reply.find("\r\n\r\n") + 4);
+    SCOPED_TRACE(fmt::format("{}: {} bytes of the song, ended by {}", readers[i].name, body, read.end));
+    ASSERT_THAT(read.reply, StartsWith("HTTP/1.1 200"));
+    if (readers[i].cutOff) {
+      // Cut off with a reset, so that the kernel keeps none of the song for it.
+      EXPECT_EQ(read.end, ECONNRESET);
+      EXPECT_LT(body, song.size() / 2);
+    } else {
+      EXPECT_EQ(read.end, 0);
+      EXPECT_EQ(body, song.size());
+      EXPECT_TRUE(read.reply.ends_with(song.substr(song.size() - 1000)));
+    }
   }
-  std::string idleReply;
-  const bool idleOpen = idle.Take(idleReply, 16 << 20);
-  const int idleError = errno;
-  if (open) reply += slow.ReplyWithin(10s);
-  ASSERT_THAT(reply, StartsWith("HTTP/1.1 200"));
-  EXPECT_EQ(reply.size() - reply.find("\r\n\r\n") - 4, song.size());
-  EXPECT_TRUE(reply.ends_with(song.substr(song.size() - 1000)));
-
-  // Cut off with a reset, so that the kernel keeps none of the song for it.
-  EXPECT_FALSE(idleOpen);
-  EXPECT_LT(idleReply.size(), song.size() / 2);
-  EXPECT_EQ(idleError, ECONNRESET);
 }
 
 TEST(Http, PeersThatNeitherReadNorCloseHoldNoWorker) {
