@@ -25,8 +25,10 @@ struct Server::Services {
     AddGeoRoute(listener, options.countryByAddress);
     api.AddRoutes(listener);
     listener.Start(options.bind, options.port);
-    rooms.emplace(RoomServerSettings{
-        .bind = options.bind, .port = listener.Port(), .max_peers_per_address = options.roomPeersPerAddress});
+    rooms.emplace(RoomServerSettings{.bind = options.bind,
+                                     .port = listener.Port(),
+                                     .max_peers_per_address = options.roomPeersPerAddress,
+                                     .log = options.log});
   }
 
   Options options;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace server {
 
@@ -13,5 +14,7 @@ using AddressGroup = std::array<std::uint8_t, 16>;
 
 AddressGroup GroupOf(const in_addr& address);
 AddressGroup GroupOf(const in6_addr& address);
+// As an operator reads it: an IPv4 address, or an IPv6 /64.
+std::string ToText(const AddressGroup& group);
 
 }  // namespace server

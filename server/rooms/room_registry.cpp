@@ -48,16 +48,6 @@ bool RoomRegistry::Started(PeerId peer) const {
   return seat->second.Room->PairStarted || seat->second.Room->Peers.at(seat->second.Actor).Played;
 }
 
-void RoomRegistry::Sweep() {
-  const auto now = m_judge.Now();
-  for (HostedRoom& room : m_rooms) {
-    if (!room.PairStarted || now - room.StartedAt < m_rules.silence || WithinOneAddress(room)) continue;
-    for (auto& [actor, occupant] : room.Peers) {
-      if (!occupant.Played && !std::exchange(occupant.Judged, true)) m_judge.Blame(occupant.Address);
-    }
-  }
-}
-
 bool RoomRegistry::Handle(PeerId peer, const protocol::Request& request) {
   const auto handle = [&]<class Message>(const Message& message) {
     if constexpr (std::is_same_v<Message, protocol::Join>) {
@@ -107,7 +97,6 @@ bool RoomRegistry::Join(PeerId peer, const protocol::Join& join) {
   room->PairStarted = false;
   for (auto& [actor, occupant] : room->Peers) {
     if (std::exchange(occupant.Played, false)) ++m_unstarted[occupant.Address];
-    occupant.Judged = false;
   }
   const AddressGroup address = m_addressOf(peer);
   room->Peers[newcomer.ActorNumber] = {.Peer = peer, .Address = address, .SeatedAt = m_judge.Now()};
@@ -133,7 +122,7 @@ RoomRegistry::RoomHandle RoomRegistry::Choose(const AddressGroup& address,
   const auto now = m_judge.Now();
   const bool squatter = LooksLikeSquatter(address);
   RoomHandle best = m_rooms.end();
-  std::tuple<int, std::size_t> bestRank{};
+  std::tuple<double, std::size_t> bestRank{};
   // Oldest first, so that among equals the longest wait is met first.
   for (auto room = m_rooms.begin(); room != m_rooms.end(); ++room) {
     if (!waits(*room) || room->Peers.empty()) continue;
@@ -144,8 +133,8 @@ RoomRegistry::RoomHandle RoomRegistry::Choose(const AddressGroup& address,
       continue;
     }
     const auto unstarted = m_unstarted.find(occupant.Address);
-    const std::tuple<int, std::size_t> rank{m_judge.Blames(occupant.Address),
-                                            unstarted == m_unstarted.end() ? 0 : unstarted->second};
+    const std::tuple<double, std::size_t> rank{m_judge.Blames(occupant.Address),
+                                               unstarted == m_unstarted.end() ? 0 : unstarted->second};
     if (best == m_rooms.end() || rank < bestRank) {
       best = room;
       bestRank = rank;
@@ -177,6 +166,8 @@ bool RoomRegistry::Apply(Seat seat, const protocol::Leave& /*leave*/) {
 bool RoomRegistry::Apply(Seat seat, const protocol::SetPlayerProperties& request) {
   rooms::Player& player = *std::ranges::find(seat.Room->State.Players, seat.Actor, &rooms::Player::ActorNumber);
   if (!MergeWithinLimit(player.CustomProperties, request.Changes)) return false;
+  // Its song has come: whatever its wait cost others was the link's doing, not its own.
+  if (request.Changes.Get<bool>(PvPConstant::CustomPlayer_IsReady) == true) seat.Room->Peers.at(seat.Actor).Owed = 0;
   // Started before its song was loaded, it speaks once it is: ready, then its scores.
   if (seat.Room->PairStarted) SetPlayed(seat.Room->Peers.at(seat.Actor));
   Broadcast(*seat.Room, protocol::PlayerChanged{seat.Actor, request.Changes});
@@ -227,36 +218,44 @@ void RoomRegistry::Start(HostedRoom& room) {
   // Alone, it plays the computer: there is no pair to judge.
   if (room.Peers.size() != kSeatsPerRoom) return;
   room.PairStarted = true;
-  room.StartedAt = m_judge.Now();
-  const Occupant& one = room.Peers.begin()->second;
-  const Occupant& other = std::next(room.Peers.begin())->second;
-  // A household playing itself earns nothing.
-  if (allReady && one.Address != other.Address) {
-    m_judge.Credit(one.Address);
-    m_judge.Credit(other.Address);
+  // A household playing itself earns nothing, and owes nothing.
+  if (WithinOneAddress(room)) return;
+  for (auto& [actor, occupant] : room.Peers) {
+    if (allReady) {
+      m_judge.Credit(occupant.Address);
+    } else if (!room.Ready(actor)) {
+      // Its opponent plays a whole battle without it, unless its song is still coming.
+      occupant.Owed += 1;
+    }
   }
 }
 
 void RoomRegistry::JudgeParting(HostedRoom& room, int leaver) {
-  if (room.Peers.size() != kSeatsPerRoom || WithinOneAddress(room)) return;
-  if (room.PairStarted) {
-    // Started without having said ready, and silent since: it was never going to play.
-    for (auto& [actor, occupant] : room.Peers) {
-      if (!occupant.Played && !std::exchange(occupant.Judged, true)) m_judge.Blame(occupant.Address);
+  Occupant& leaving = room.Peers.at(leaver);
+  // Gone before its song came, it was never loading: what it was spared meanwhile is charged now.
+  m_judge.Blame(leaving.Address, std::exchange(leaving.Owed, 0));
+  if (room.Peers.size() != kSeatsPerRoom || room.PairStarted || WithinOneAddress(room)) return;
+  const int masterActor = room.State.MasterActor;
+  const Occupant& master = room.Peers.at(masterActor);
+  const double cost = CostOfParting(room);
+  if (leaver != masterActor && m_judge.Now() >= master.SeatedAt + m_rules.countdown) {
+    // It gave up on a start that was due: the master's doing, unless the master's song is still coming.
+    Occupant& staying = room.Peers.at(masterActor);
+    if (room.Ready(masterActor)) {
+      m_judge.Blame(staying.Address, cost);
+    } else {
+      staying.Owed += cost;
     }
     return;
   }
-  const int stayer =
-      room.Peers.begin()->first == leaver ? std::next(room.Peers.begin())->first : room.Peers.begin()->first;
-  const bool leaverReady = room.Ready(leaver);
-  const bool stayerReady = room.Ready(stayer);
-  int blamed = leaver;
-  if (leaverReady != stayerReady) {
-    blamed = leaverReady ? stayer : leaver;
-  } else if (leaverReady) {
-    blamed = room.State.MasterActor;  // both were ready, and the master never started
-  }
-  m_judge.Blame(room.Peers.at(blamed).Address);
+  // It changed its mind, or its song failed: nobody who stays is at fault for that.
+  m_judge.Blame(leaving.Address, cost);
+}
+
+double RoomRegistry::CostOfParting(const HostedRoom& room) const {
+  const auto paired = std::max(room.Peers.begin()->second.SeatedAt, std::next(room.Peers.begin())->second.SeatedAt);
+  const auto held = std::max<PairJudge::Clock::duration>(m_judge.Now() - paired, std::chrono::seconds(1));
+  return std::min(1.0, std::chrono::duration<double>(held) / m_rules.patience);
 }
 
 bool RoomRegistry::WithinOneAddress(const HostedRoom& room) {

@@ -27,8 +27,10 @@ class RoomRegistry {
     // A game closes its room when its lobby's countdown ends, so a room waiting longer than this for its player's
     // opponent is not a game's.
     std::chrono::seconds lobby{40};
-    // A player started without having said ready is still loading its song; one that has not spoken by then never will.
-    std::chrono::seconds silence{60};
+    // A master's countdown ends this long after it is seated, and it starts then, or once its own song is in.
+    std::chrono::seconds countdown{30};
+    // A player that is not master waits this long for its start, so a pair that keeps it so long costs a whole blame.
+    std::chrono::seconds patience{35};
   };
 
   // Every room of the game is a duel; a room of any other size is refused as a failed join.
@@ -42,8 +44,6 @@ class RoomRegistry {
   bool Seated(PeerId peer) const { return m_seats.contains(peer); }
   // Seated beside a pair's start, or having played one alone: not a place to take back from its address.
   bool Started(PeerId peer) const;
-  // Blames those who were started without being ready and have not spoken since.
-  void Sweep();
 
  private:
   struct Occupant {
@@ -52,7 +52,8 @@ class RoomRegistry {
     PairJudge::Clock::time_point SeatedAt{};
     // Said ready at a start in this room, or spoke after one: this place has been played.
     bool Played = false;
-    bool Judged = false;
+    // Blame held back while its song may still be coming: forgiven when it says ready, charged if it leaves first.
+    double Owed = 0;
   };
   struct HostedRoom {
     rooms::Room State;
@@ -61,7 +62,6 @@ class RoomRegistry {
     std::map<int, Occupant> Peers;  // by actor number
     // The present pair's master has started its battle; a pair is judged only before that.
     bool PairStarted = false;
-    PairJudge::Clock::time_point StartedAt{};
 
     bool Admits() const;
     // Only an open, listed room with a free seat answers to its name, so a name can stand for many rooms at once.
@@ -84,6 +84,8 @@ class RoomRegistry {
   RoomHandle Open(const rooms::protocol::Join& join);
   void Start(HostedRoom& room);
   void JudgeParting(HostedRoom& room, int leaver);
+  // Of one lobby's wait, what a pair that broke up now cost the one left in it: a changed mind costs a sliver.
+  double CostOfParting(const HostedRoom& room) const;
   void SetPlayed(Occupant& occupant);
   // A pair of one household keeps nobody else from a battle, so it is never judged.
   static bool WithinOneAddress(const HostedRoom& room);

@@ -154,7 +154,6 @@ class RoomServer::Loop {
         Drop(peer);
       }
     }
-    m_registry.Sweep();
     m_judge.Forget();
   }
 
@@ -206,7 +205,7 @@ class RoomServer::Loop {
   };
   std::vector<std::optional<Unsettled>> m_unsettledSince{m_peers.size()};
   std::map<AddressGroup, std::size_t> m_peersByAddress;
-  PairJudge m_judge{{.memory = m_settings.pair_memory, .refusal = m_settings.refusal}, Clock::now};
+  PairJudge m_judge{{.memory = m_settings.pair_memory, .refusal = m_settings.refusal}, Clock::now, m_settings.log};
   RoomRegistry m_registry{[this](RoomRegistry::PeerId peer, const protocol::Notice& notice) {
                             Notify(m_peers[peer], protocol::Encode<protocol::Notice>(notice));
                           },

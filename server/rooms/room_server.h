@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace server {
@@ -21,13 +23,15 @@ struct RoomServerSettings {
   // Peers from one address (for IPv6, one /64) at once. A household or a café behind one router never meets it; one
   // more is refused at connection.
   std::size_t max_peers_per_address = 64;
-  // An address that breaks more than one pair before its start beyond those it plays, within `pair_memory`, is
-  // refused for `refusal`: its new connections, and its places that have not started.
+  // An address that breaks more than one pair's worth before their start beyond those it plays, within
+  // `pair_memory`, is refused for `refusal`: its new connections, and its places that have not started.
   std::chrono::milliseconds pair_memory{std::chrono::minutes(10)};
   std::chrono::milliseconds refusal{std::chrono::minutes(10)};
   // Places that one address may hold waiting or unstarted at once before its rooms are passed over and its joins get
   // rooms of their own: far more than a household or a café has searching at once.
   std::size_t squatter_places = 16;
+  // Told when an address is refused, and when it is served again; called on the rooms' thread.
+  std::function<void(std::string_view line)> log = [](std::string_view) {};
 };
 
 // Serves the battle rooms over UDP, on a thread of its own, until it is destroyed.

@@ -87,7 +87,27 @@ TEST_F(TwoPlayers, WhoBothInviteAtOncePlayOneSong) {
   }
 }
 
-enum class Then { Quits, FallsSilent };
+TEST_F(TwoPlayers, AnEarlyWinnerWhoIsSlowToTapIsShownWithTheScoreTheSongStoppedAt) {
+  ann.WaitForSong();
+  bob.WaitForSong();
+  bob.Finish(10);
+  ann.Score(12);
+  ann.WaitFor("YOU WIN!", 0.1);
+  // Too soon after the 12 to be sent in play.
+  ann.Score(15);
+  ann.Wait(40);
+  EXPECT_TRUE(bob.Shows("DEFEAT"));
+  EXPECT_TRUE(bob.Shows("15"));
+  EXPECT_EQ(bob.Points(), 3);
+
+  ann.Tap("See result");
+  ann.WaitFor("VICTORY", 1);
+  EXPECT_TRUE(ann.Shows("15"));
+  EXPECT_EQ(ann.Points(), 10);
+}
+
+enum class Then { Quits, FallsSilent, LosesTheServer };
+constexpr const char* kThenNames[] = {"Quits", "FallsSilent", "LosesTheServer"};
 
 struct LaterScore {
   Then then;
@@ -110,10 +130,13 @@ TEST_P(AScoreOnlyTheResultSaw, IsTheOneBobSettlesWith) {
   if (then == Then::Quits) {
     ann.Tap("Quit");
     bob.WaitFor(title, 1);
-  } else {
-    // Told she has already won, ann sends nothing more.
+  } else if (then == Then::FallsSilent) {
+    // Told she has already won, ann sends no newer score.
     ann.WaitFor("See result", PvPConstant::DELAY_SHOW_BATTLE_RESULT_TIME + 0.1);
     bob.WaitFor(title, PvPConstant::TIME_OUT_DURATION + 2);
+  } else {
+    server.Stop();
+    bob.WaitFor(title, 1);
   }
   EXPECT_TRUE(bob.Shows("18"));
   EXPECT_EQ(bob.Points(), bobs > 18 ? 10 : 3);
@@ -128,8 +151,9 @@ TEST_P(AScoreOnlyTheResultSaw, IsTheOneBobSettlesWith) {
 // Bob's battle display last saw ann at 3.
 INSTANTIATE_TEST_SUITE_P(ThenAnn, AScoreOnlyTheResultSaw,
                          testing::Values(LaterScore{Then::Quits, 20, "VICTORY"},
-                                         LaterScore{Then::FallsSilent, 10, "DEFEAT"}),
-                         [](const auto& info) { return info.param.then == Then::Quits ? "Quits" : "FallsSilent"; });
+                                         LaterScore{Then::FallsSilent, 10, "DEFEAT"},
+                                         LaterScore{Then::LosesTheServer, 12, "DEFEAT"}),
+                         [](const auto& info) { return std::string(kThenNames[static_cast<int>(info.param.then)]); });
 
 TEST_F(TwoPlayers, WhoRematchFindEachOtherAgain) {
   Battle(30, 20);

@@ -68,12 +68,13 @@ class JudgedRooms {
   void Leave(PeerId peer) { m_registry.Remove(peer); }
   void Pass(PairJudge::Clock::duration time) {
     m_now += time;
-    m_registry.Sweep();
+    m_judge.Forget();
   }
   // Whom `peer` found on joining, or 0.
   PeerId Found(PeerId peer) const { return m_found.contains(peer) ? m_found.at(peer) : 0; }
   bool Refused(const std::string& address) { return m_judge.Refused(Address(address)); }
-  int Blames(const std::string& address) { return m_judge.Blames(Address(address)); }
+  double Blames(const std::string& address) { return m_judge.Blames(Address(address)); }
+  const std::vector<std::string>& Log() const { return m_log; }
 
   // `first` waits, loaded, and `second` comes and finds it.
   std::pair<PeerId, PeerId> Meet(const std::string& first, const std::string& second) {
@@ -82,6 +83,35 @@ class JudgedRooms {
     const PeerId other = Arrive(second);
     EXPECT_EQ(Found(other), one);
     return {one, other};
+  }
+
+  // As a master whose countdown has ended, before its own song is in: closed, with its start due.
+  void Close(PeerId peer) { EXPECT_TRUE(m_registry.Handle(peer, protocol::RoomAccess{false, false})); }
+  // Its song has come after its start: it says so, starts, and plays its battle through.
+  void LoadAndPlay(PeerId peer) {
+    Ready(peer);
+    EXPECT_TRUE(m_registry.Handle(peer, protocol::RaiseEvent{PvPConstant::EventCode_LoadLevel, {}, {}}));
+    Say(peer, PvPConstant::CustomPlayer_Score, 10);
+    Pass(60s);
+    Leave(peer);
+  }
+  // A player from `address` still meets one who waits, and is met while it waits.
+  void StillMeets(const std::string& address) {
+    const PeerId host = Arrive("127.0.3.1");
+    Ready(host);
+    const PeerId joiner = Arrive(address);
+    EXPECT_EQ(Found(joiner), host);
+    const PeerId waiter = Arrive(address);
+    const PeerId guest = Arrive("127.0.3.2");
+    EXPECT_EQ(Found(guest), waiter);
+    Pass(2s);
+    for (const auto& [master, other] : {std::pair{host, joiner}, std::pair{waiter, guest}}) {
+      Ready(master);
+      Ready(other);
+      Start(master);
+    }
+    Pass(60s);
+    for (const PeerId peer : {host, joiner, waiter, guest}) Leave(peer);
   }
 
   // An honest pair that meets, loads, and plays.
@@ -97,7 +127,8 @@ class JudgedRooms {
 
  private:
   PairJudge::Clock::time_point m_now{};
-  PairJudge m_judge{{}, [this] { return m_now; }};
+  std::vector<std::string> m_log;
+  PairJudge m_judge{{}, [this] { return m_now; }, [this](std::string_view line) { m_log.emplace_back(line); }};
   PeerId m_next = 1;
   std::map<PeerId, AddressGroup> m_addresses;
   std::map<PeerId, PeerId> m_found;
@@ -114,7 +145,13 @@ class JudgedRooms {
 class Judged : public testing::Test, public JudgedRooms {};
 
 TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
-  const std::vector<std::pair<const char*, std::function<void(JudgedRooms&)>>> cases{
+  struct Case {
+    const char* name;
+    std::function<void(JudgedRooms&)> play;
+    // What may be held against it: a song that fails once is a blame; a slow link is none.
+    double mostBlames = 1;
+  };
+  const std::vector<Case> cases{
       {"a slow link, met while loading its song for 25 s, again and again",
        [](JudgedRooms& t) {
          for (int i = 0; i < 10; ++i) t.Play(fmt::format("127.0.1.{}", i), "127.0.0.9", 25s);
@@ -198,51 +235,189 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
            t.Leave(squatter);
          }
        }},
+      {"a slow link that joins, is started at the countdown and is ready 100 s later, and again, for 600 s",
+       [](JudgedRooms& t) {
+         for (const auto song : {100s, 150s, 600s}) {
+           const PeerId master = t.Arrive("127.0.1.1");
+           t.Ready(master);
+           t.Pass(5s);
+           const PeerId slow = t.Arrive("127.0.0.9");
+           t.Pass(25s);
+           t.Start(master);
+           t.Pass(60s);
+           t.Leave(master);
+           t.Pass(song - 85s);
+           t.LoadAndPlay(slow);
+         }
+         t.StillMeets("127.0.0.9");
+       },
+       0},
+      {"a slow link that waits, is given up on by a ready player after 35 s, and plays the computer",
+       [](JudgedRooms& t) {
+         for (const auto song : {100s, 150s, 200s}) {
+           const PeerId slow = t.Arrive("127.0.0.9");
+           t.Pass(3s);
+           const PeerId fast = t.Arrive("127.0.1.1");
+           EXPECT_EQ(t.Found(fast), slow);
+           t.Ready(fast);
+           t.Pass(27s);
+           t.Close(slow);
+           t.Pass(8s);
+           t.Leave(fast);
+           t.Pass(song - 38s);
+           t.LoadAndPlay(slow);
+         }
+         t.StillMeets("127.0.0.9");
+       },
+       0},
+      {"a slow link left by a ready player who cancels, or whose link is lost, while its song comes",
+       [](JudgedRooms& t) {
+         for (const auto gone : {10s, 25s, 10s}) {
+           const PeerId master = t.Arrive(fmt::format("127.0.1.{}", gone.count()));
+           t.Ready(master);
+           t.Pass(5s);
+           const PeerId slow = t.Arrive("127.0.0.9");
+           EXPECT_EQ(t.Found(slow), master);
+           t.Pass(gone);
+           t.Leave(master);
+           t.Pass(30s - gone);
+           t.Close(slow);
+           t.Pass(70s);
+           t.LoadAndPlay(slow);
+         }
+         t.StillMeets("127.0.0.9");
+       },
+       0},
+      {"a player who cancels half a second after being matched, joining or waiting, three times in ten minutes",
+       [](JudgedRooms& t) {
+         for (int i = 0; i < 3; ++i) {
+           const bool joins = i != 1;
+           const PeerId first = t.Arrive(joins ? fmt::format("127.0.1.{}", i) : "127.0.0.9");
+           t.Ready(first);
+           t.Pass(2s);
+           const PeerId second = t.Arrive(joins ? "127.0.0.9" : fmt::format("127.0.1.{}", i));
+           EXPECT_EQ(t.Found(second), first);
+           t.Pass(500ms);
+           t.Leave(joins ? second : first);
+           t.Pass(3min);
+           t.Leave(joins ? first : second);
+         }
+         t.StillMeets("127.0.0.9");
+       },
+       0.1},
   };
-  for (const auto& [name, play] : cases) {
+  for (const auto& [name, play, mostBlames] : cases) {
     SCOPED_TRACE(name);
     JudgedRooms fresh;
     play(fresh);
     EXPECT_FALSE(fresh.Refused("127.0.0.9"));
-    EXPECT_LE(fresh.Blames("127.0.0.9"), 1);
+    EXPECT_LE(fresh.Blames("127.0.0.9"), mostBlames);
+    // Nor is anybody beside it refused, nor a word logged.
+    EXPECT_EQ(fresh.Log(), std::vector<std::string>{});
   }
 }
 
 TEST_F(Judged, AnAddressThatKeepsBreakingPairsIsRefusedForAWhile) {
   constexpr const char* kSquatter = "127.0.0.66";
   int visitors = 0;
-  // Its peer waits and never says ready, nor starts: each visitor gives up after 35 s.
-  const auto sit = [&] {
+  // Its peer waits and never says ready, nor starts, or closes its room as a master about to start: each visitor gives
+  // up after 35 s, and the squatter moves on to catch the next.
+  const auto sit = [&](bool closes) {
     const PeerId squatter = Arrive(kSquatter);
     const PeerId visitor = Arrive(fmt::format("127.0.1.{}", ++visitors));
     EXPECT_EQ(Found(visitor), squatter);
+    if (closes) Close(squatter);
     Pass(2s);
     Ready(visitor);
     Pass(33s);
     Leave(visitor);
     Leave(squatter);
   };
-  sit();
+  sit(false);
   EXPECT_FALSE(Refused(kSquatter));
-  sit();
+  sit(true);
   EXPECT_TRUE(Refused(kSquatter));
   EXPECT_EQ(Blames("127.0.1.1") + Blames("127.0.1.2"), 0);
   Pass(9min);
   EXPECT_TRUE(Refused(kSquatter));
   Pass(1min);
   EXPECT_FALSE(Refused(kSquatter));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"rooms: refusing 127.0.0.66 for 10 min, for 2.00 blames against 0 credits",
+                                             "rooms: serving 127.0.0.66 again"}));
 
-  // Beside a master that starts at its countdown's end, a joiner that never speaks is blamed within a minute.
+  // Beside a master that starts at its countdown's end, a joiner that never speaks is blamed when it moves on, however
+  // long it sat in the room that the master left.
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(Refused(kSquatter));
     const PeerId master = Arrive(fmt::format("127.0.2.{}", i));
     Ready(master);
-    Arrive(kSquatter);
+    const PeerId squatter = Arrive(kSquatter);
     Pass(28s);
     Start(master);
     Pass(61s);
+    Leave(master);
+    Pass(3min);
+    Leave(squatter);
   }
   EXPECT_TRUE(Refused(kSquatter));
+  EXPECT_EQ(Log().size(), 3U);
+}
+
+TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
+  struct Case {
+    const char* name;
+    // What was charged to the master's address and the joiner's.
+    double master, joiner;
+    std::function<void(JudgedRooms&, PeerId master, PeerId joiner)> part;
+  };
+  const std::vector<Case> cases{
+      {"the joiner cancels at once", 0, 1.0 / 35,
+       [](JudgedRooms& t, PeerId, PeerId joiner) {
+         t.Pass(500ms);
+         t.Leave(joiner);
+       }},
+      {"the joiner cancels after 14 s", 0, 0.4,
+       [](JudgedRooms& t, PeerId, PeerId joiner) {
+         t.Pass(14s);
+         t.Leave(joiner);
+       }},
+      {"the ready master leaves after 14 s", 0.4, 0,
+       [](JudgedRooms& t, PeerId master, PeerId) {
+         t.Pass(14s);
+         t.Leave(master);
+       }},
+      {"the ready master never starts", 1, 0,
+       [](JudgedRooms& t, PeerId, PeerId joiner) {
+         t.Pass(35s);
+         t.Leave(joiner);
+       }},
+      {"the master, still loading, is given up on and then fails its song", 1, 0,
+       [](JudgedRooms& t, PeerId master, PeerId joiner) {
+         t.Ready(master, false);
+         t.Pass(35s);
+         t.Leave(joiner);
+         t.Pass(20s);
+         t.Leave(master);
+       }},
+      {"the master starts while the joiner is still loading, and the joiner quits before its song comes", 0, 1,
+       [](JudgedRooms& t, PeerId master, PeerId joiner) {
+         t.Pass(25s);
+         t.Start(master);
+         t.Pass(90s);
+         t.Leave(joiner);
+       }},
+  };
+  for (const auto& [name, master, joiner, part] : cases) {
+    SCOPED_TRACE(name);
+    JudgedRooms fresh;
+    const PeerId one = fresh.Arrive("127.0.1.1");
+    fresh.Ready(one);
+    fresh.Pass(5s);
+    const PeerId other = fresh.Arrive("127.0.1.2");
+    part(fresh, one, other);
+    EXPECT_NEAR(fresh.Blames("127.0.1.1"), master, 1e-9);
+    EXPECT_NEAR(fresh.Blames("127.0.1.2"), joiner, 1e-9);
+  }
 }
 
 TEST_F(Judged, ANameJoinPassesOverRoomsThatNoGameWouldKeepWaiting) {
@@ -269,14 +444,19 @@ TEST_F(Judged, ANameJoinPassesOverRoomsThatNoGameWouldKeepWaiting) {
   Leave(old);
 
   // Of two that wait, the one whose address has broken no pair comes first, however young.
-  const PeerId blamed = Arrive("127.0.1.6");
+  const PeerId sitter = Arrive("127.0.1.6");
   const PeerId visitor = Arrive("127.0.1.7");
-  const PeerId dan = Arrive("127.0.1.8");
-  EXPECT_EQ(Found(visitor), blamed);
-  EXPECT_EQ(Found(dan), 0U);
+  EXPECT_EQ(Found(visitor), sitter);
   Ready(visitor);
+  Pass(35s);
   Leave(visitor);
+  Leave(sitter);
   EXPECT_EQ(Blames("127.0.1.6"), 1);
+  const PeerId blamed = Arrive("127.0.1.6");
+  const PeerId passer = Arrive("127.0.1.7");
+  const PeerId dan = Arrive("127.0.1.8");
+  EXPECT_EQ(Found(dan), 0U);
+  Leave(passer);
   EXPECT_EQ(Found(Arrive("127.0.1.9")), dan);
   EXPECT_EQ(Found(Arrive("127.0.1.10")), blamed);
 }

@@ -156,12 +156,17 @@ void BattleManager::NoteOpponentFinished() {
 void BattleManager::ShowAlreadyWon() {
   isWaitingShowResult = true;
   localPlayerScore->ShowEndResult(IngameEmojiType::Win);
+  // The tap may be long in coming, and the opponent's result settles on the last score it was sent.
+  const auto pause = [this] {
+    gamePlay.pause();
+    Realtime::Client().SetPlayerProperties({{PvPConstant::CustomPlayer_Score, localPlayerScore->Score()}});
+  };
   const auto confirm = [this] {
     isWaitingShowResult = false;
     FinshBattleOnline();
   };
   OpenBattlePopUp<UI_PopUp_AlreadyWon>(GameDataFilePath::UI_POPUP_ALREADY_WON)
-      .SetUp(gamePlay.pause, engine::Bind(*this, confirm));
+      .SetUp(engine::Bind(*this, pause), engine::Bind(*this, confirm));
 }
 
 void BattleManager::FinshBattleOnline() {
