@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -29,9 +30,11 @@ using Clock = std::chrono::steady_clock;
 
 // How often a joiner looks for a room that waits.
 constexpr auto kProbe = std::chrono::milliseconds(500);
-// A loader's song, as a slow link brings it, and its scores once it plays.
+// A loader's song, as a slow link brings it, and its scores through a battle once it plays.
 constexpr auto kLoaderSong = std::chrono::seconds(120);
+constexpr auto kBattle = std::chrono::seconds(30);
 constexpr auto kScoreEvery = std::chrono::milliseconds(1500);
+constexpr const char* kNickName = "Crowd";
 
 bool Joins(Crowd::Seats seats) { return seats == Crowd::Seats::Joiner || seats == Crowd::Seats::Loader; }
 
@@ -41,7 +44,7 @@ bool SitsFirst(Crowd::Seats seats) {
 
 // As a game is seated: not yet ready.
 protocol::Join GameJoin(protocol::JoinMode mode, const std::string& room) {
-  return {mode, room, {}, "Crowd", {{sonarra::PvPConstant::CustomPlayer_IsReady, false}}};
+  return {mode, room, {}, kNickName, {{sonarra::PvPConstant::CustomPlayer_IsReady, false}}};
 }
 
 std::string Home() {
@@ -107,6 +110,7 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
     Clock::time_point songAt;
     bool alone = false;
     bool playing = false;
+    Clock::time_point battleEnds;
     Clock::time_point nextScore;
     int score = 0;
   };
@@ -145,11 +149,12 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
       auto& [peer, state] = *each;
       if (!state.playing && now >= state.songAt) {
         state.playing = true;
+        state.battleEnds = now + kBattle;
         state.nextScore = now;
         send(*peer, protocol::SetPlayerProperties{{{sonarra::PvPConstant::CustomPlayer_IsReady, true}}});
         send(*peer, protocol::RaiseEvent{sonarra::PvPConstant::EventCode_LoadLevel, {}, rooms::ReceiverGroup::Others});
       }
-      if (state.playing && state.alone) {
+      if (state.playing && (state.alone || now >= state.battleEnds)) {
         goHome(*peer);
         each = loading.erase(each);
         continue;
@@ -197,6 +202,10 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
             if (joined->State.Name == "Home") {
               atHome[&peer] = Clock::now() + kProbe;
             } else if (joined->State.Players.size() < 2) {
+              goHome(peer);
+            } else if (seats == Seats::Loader &&
+                       std::ranges::count(joined->State.Players, kNickName, &rooms::Player::NickName) > 1) {
+              // Its own kind keeps nobody from a battle.
               goHome(peer);
             } else if (seats == Seats::Loader) {
               loading[&peer] = {.songAt = Clock::now() + kLoaderSong};

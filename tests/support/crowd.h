@@ -25,7 +25,8 @@ class Crowd {
              // when the visitor has gone
     Joiner,  // waits in a hidden room of its own, joins by name whenever a room waits under it, and stays there
     // As Joiner, but as a player on a slow link: its song takes 120 s from its joining, then it says ready, raises the
-    // start and publishes a score now and then until its opponent has gone, and goes home to look again
+    // start and publishes a score now and then until its opponent has gone or a battle is over, and goes home to look
+    // again; it passes over a room of its own kind
     Loader,
   };
 
