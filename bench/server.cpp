@@ -1,8 +1,9 @@
 // The server under load: a page of 100 rows with the caller's own rank from a board of 100,000 players; 200 players
-// finding each other in the battle rooms while one address tries to fill them, and honest players getting to play while
-// squatters hold places; pairs meeting while connections that are never seen through flood the room port; an honest
-// request while 300 and 3,000 slow connections press on the HTTP port, and while 96 send long heads a byte at a time;
-// what the kernel holds for downloads that are abandoned unread; and a room's round trip with the server full of peers.
+// finding each other in the battle rooms while one address tries to fill them, honest players getting to play while
+// squatters hold places, and players on slow links searching without being turned away; pairs meeting while connections
+// that are never seen through flood the room port; an honest request while 300 and 3,000 slow connections press on the
+// HTTP port, and while 96 send long heads a byte at a time; what the kernel holds for downloads that are abandoned
+// unread; and a room's round trip with the server full of peers.
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
