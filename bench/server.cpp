@@ -1,11 +1,13 @@
 // The server under load: a page of 100 rows with the caller's own rank from a board of 100,000 players; 200 players
-// finding each other in the battle rooms while one address tries to fill them, and honest players getting to play while
-// squatters hold places; pairs meeting while connections that are never seen through flood the room port; an honest
-// request while 300 and 3,000 slow connections press on the HTTP port, and while 96 send long heads a byte at a time;
-// what the kernel holds for downloads that are abandoned unread; and a room's round trip with the server full of peers.
+// finding each other in the battle rooms while one address tries to fill them, honest players getting to play while
+// squatters hold places, and players on slow links searching without being turned away; pairs meeting while connections
+// that are never seen through flood the room port; an honest request while 300 and 3,000 slow connections press on the
+// HTTP port, and while 96 send long heads a byte at a time; what the kernel holds for downloads that are abandoned
+// unread; and a room's round trip with the server full of peers.
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <httplib.h>
 #include <netinet/tcp.h>
 #include <sys/resource.h>
@@ -23,15 +25,19 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "battle/pvp_constant.h"
 #include "server/http/doorway.h"
 #include "server/rooms/room_server.h"
 #include "server/store/board.h"
 #include "server/store/data_folder.h"
+#include "services/rooms/enet_host.h"
 #include "services/rooms/enet_link.h"
 #include "services/rooms/room_client.h"
+#include "services/rooms/wire.h"
 #include "support/api_player.h"
 #include "support/connect_flood.h"
 #include "support/crowd.h"
@@ -181,10 +187,64 @@ void MeasureMatching() {
   fmt::print("rooms.match_p95_ms_200 {:.1f}\n", Percentile(times, 95));
 }
 
-// A game's search as the launcher makes it: join or create the mode's room; load the song, then say ready; the master
-// starts when both are, closing the room and raising the start; at the end of its countdown the master starts with
-// whoever is there and plays the computer, and a player who is not master gives up 35 s after joining unless it is
-// started. A started player publishes its score through a short battle and then leaves.
+// A link served only when it is read, on the game's own thread: when the game stops, so does its link, as a device that
+// has lost its network does, and the server hears nothing more from it.
+class SteppedLink : public rooms::Link {
+ public:
+  explicit SteppedLink(rooms::LinkSettings settings) : m_settings(std::move(settings)) {}
+  ~SteppedLink() override { SteppedLink::Close(); }
+
+  void Open() override {
+    Close();
+    ENetAddress local{.host = ENET_HOST_ANY, .port = 0};
+    enet_address_set_host_ip(&local, m_settings.LocalAddress.c_str());
+    ENetAddress address{.host = 0, .port = static_cast<enet_uint16>(m_settings.Port)};
+    enet_address_set_host(&address, m_settings.Host.c_str());
+    m_host = rooms::enet::CreateHost(&local, 1, rooms::protocol::kMaxNoticeBytes);
+    m_peer = enet_host_connect(m_host.get(), &address, rooms::enet::kChannelCount, rooms::protocol::kVersion);
+  }
+  void Close() override {
+    if (m_peer) enet_peer_disconnect_now(m_peer, rooms::enet::kClosedOnPurpose);
+    m_peer = nullptr;
+    m_host.reset();
+    m_opened = false;
+  }
+  void Send(const rooms::protocol::Request& request) override {
+    if (m_opened) rooms::enet::Send(*m_peer, rooms::protocol::Encode<rooms::protocol::Request>(request));
+  }
+  std::vector<Event> Receive() override {
+    std::vector<Event> events;
+    ENetEvent event;
+    while (m_host && enet_host_service(m_host.get(), &event, 0) > 0) {
+      if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        m_opened = true;
+        rooms::enet::SetTimeout(*m_peer, m_settings.SilenceTimeout);
+        events.emplace_back(Opened{});
+      } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        auto notice = rooms::protocol::Decode<rooms::protocol::Notice>(rooms::enet::Consume(event.packet));
+        if (notice) events.emplace_back(std::move(*notice));
+      } else {
+        const bool opened = std::exchange(m_opened, false);
+        m_peer = nullptr;
+        m_host.reset();
+        events.emplace_back(Lost{opened ? rooms::DisconnectCause::ByServer : rooms::DisconnectCause::CannotConnect});
+      }
+    }
+    return events;
+  }
+
+ private:
+  rooms::LinkSettings m_settings;
+  rooms::enet::Host m_host;
+  ENetPeer* m_peer = nullptr;
+  bool m_opened = false;
+};
+
+// A game's search as the launcher makes it: join or create the mode's room and load its song, saying ready once it is
+// in. The master starts once both are ready, or at the end of its countdown with whoever is there: it closes the room
+// at once, and raises the start once its own song is in. A player who is not master waits for the start until 35 s
+// after joining; one started before its song is in says ready when it comes, then raises the start and plays. A started
+// player publishes its score through a short battle and then leaves.
 class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
  public:
   static constexpr auto kCountdown = 30s;
@@ -193,8 +253,19 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
   static constexpr auto kScoreEvery = 1500ms;
   static constexpr const char* kMode = "Amateur";
 
-  Searcher(const rooms::LinkSettings& settings, Clock::time_point arrival, Clock::duration load)
-      : RoomClient(std::make_unique<rooms::EnetLink>(settings)), m_arrival(arrival), m_load(load) {}
+  // What a player may do besides, this long after it first sees an opponent.
+  struct Whims {
+    std::optional<Clock::duration> cancel;    // taps Cancel
+    std::optional<Clock::duration> loseLink;  // its network goes, and the game with it
+  };
+  enum class Outcome { Searching, Played, Computer, Failed };
+
+  Searcher(const rooms::LinkSettings& settings, Clock::time_point arrival, Clock::duration load, Whims whims = {})
+      : RoomClient(whims.loseLink ? std::unique_ptr<rooms::Link>(std::make_unique<SteppedLink>(settings))
+                                  : std::make_unique<rooms::EnetLink>(settings)),
+        m_arrival(arrival),
+        m_load(load),
+        m_whims(whims) {}
 
   void Step(Clock::time_point now) {
     if (!m_arrived) {
@@ -205,25 +276,35 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
       SetPlayerProperties({{PvPConstant::CustomPlayer_IsReady, false}, {PvPConstant::CustomPlayer_Score, 0}});
       ConnectUsingSettings();
     }
+    if (m_left) return;
     Dispatch(*this);
     if (m_left) return;
-    if (m_joinedAt && !m_saidReady && now >= *m_joinedAt + m_load && InRoom()) {
-      m_saidReady = true;
-      SetPlayerProperties({{PvPConstant::CustomPlayer_IsReady, true}});
-      CheckStart();
+    if (m_metAt && m_outcome == Outcome::Searching) {
+      if (m_whims.cancel && now >= *m_metAt + *m_whims.cancel) return Leave(Outcome::Failed);
+      // Not even a goodbye: the server is to find out for itself.
+      if (m_whims.loseLink && now >= *m_metAt + *m_whims.loseLink) {
+        m_outcome = Outcome::Failed;
+        m_left = true;
+        return;
+      }
     }
-    if (m_outcome == Outcome::Searching && m_joinedAt && now >= m_countdownEnds && !m_countdownRan) {
+    if (m_joinedAt && !m_songIn && now >= *m_joinedAt + m_load && InRoom()) {
+      m_songIn = true;
+      SetPlayerProperties({{PvPConstant::CustomPlayer_IsReady, true}});
+      if (m_outcome != Outcome::Searching) LoadLevel(now);
+    }
+    if (m_outcome == Outcome::Searching && now >= m_countdownEnds && !m_countdownRan) {
       m_countdownRan = true;
+      // Never seated by the end of its countdown: the game shows a failed match.
+      if (!m_joinedAt) return Leave(Outcome::Failed);
       if (IsMasterClient()) {
-        StartWith(Outcome::Computer);
+        StartBattle(Outcome::Computer);
       } else {
         m_giveUpAt = std::max(now, *m_joinedAt + kCountdown) + kStartGrace;
       }
     }
-    if (m_outcome == Outcome::Searching && m_giveUpAt && now >= *m_giveUpAt) Leave(Outcome::Failed);
-    // Never seated by the end of its countdown: the game shows a failed match.
-    if (m_outcome == Outcome::Searching && !m_joinedAt && now >= m_countdownEnds) Leave(Outcome::Failed);
-    if (m_startedAt && m_saidReady && now >= m_nextScore) {
+    if (m_outcome == Outcome::Searching && m_giveUpAt && now >= *m_giveUpAt) return Leave(Outcome::Failed);
+    if (m_startedAt && now >= m_nextScore) {
       m_nextScore = now + kScoreEvery;
       SetPlayerProperties({{PvPConstant::CustomPlayer_Score, ++m_score}});
     }
@@ -231,52 +312,64 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
   }
 
   bool Done() const { return m_left; }
+  Outcome Result() const { return m_outcome; }
   // Its battle started with a person: both were ready when the master raised the start.
   bool Played() const { return m_outcome == Outcome::Played; }
+  // Seated beside another player at some time in its search.
+  bool Met() const { return m_metAt.has_value(); }
+  // The server refused it at connection or dropped it, before it was through.
+  bool TurnedAway() const { return m_turnedAway; }
 
  private:
-  enum class Outcome { Searching, Played, Computer, Failed };
-
   void OnConnectedToMaster() override {
     JoinOrCreateRoom(kMode, {.MaxPlayers = 2, .CustomRoomProperties = {{PvPConstant::CustomRoom_BattleSongID, 7}}});
   }
-  void OnJoinedRoom() override { m_joinedAt = Clock::now(); }
-  void OnDisconnected(rooms::DisconnectCause) override {
+  void OnJoinedRoom() override {
+    m_joinedAt = Clock::now();
+    if (PlayerList().size() == 2) m_metAt = m_joinedAt;
+  }
+  void OnDisconnected(rooms::DisconnectCause cause) override {
+    if (m_left) return;
+    m_turnedAway = cause != rooms::DisconnectCause::ByClient;
     if (m_outcome == Outcome::Searching) m_outcome = Outcome::Failed;
     m_left = true;
   }
+  void OnPlayerEnteredRoom(const rooms::Player&) override {
+    if (!m_metAt) m_metAt = Clock::now();
+  }
   void OnPlayerPropertiesUpdate(const rooms::Player&, const rooms::PropertyTable& changed) override {
-    if (changed.Get<bool>(PvPConstant::CustomPlayer_IsReady) == true) CheckStart();
+    if (changed.Get<bool>(PvPConstant::CustomPlayer_IsReady) == true && m_outcome == Outcome::Searching &&
+        IsMasterClient() && BothReady()) {
+      StartBattle(Outcome::Played);
+    }
   }
   void OnPlayerLeftRoom(const rooms::Player&) override {
     // Its countdown ran out while the start was the master's to give; now it is its own.
-    if (m_outcome == Outcome::Searching && m_countdownRan && IsMasterClient()) StartWith(Outcome::Computer);
+    if (m_outcome == Outcome::Searching && m_countdownRan && IsMasterClient()) StartBattle(Outcome::Computer);
   }
   void OnEvent(std::uint8_t code, const rooms::Value&) override {
     if (code != PvPConstant::EventCode_LoadLevel || IsMasterClient() || m_outcome != Outcome::Searching) return;
-    // Started before its song was ready, it plays a master that has gone on with the computer.
-    m_outcome = m_saidReady && BothReady() ? Outcome::Played : Outcome::Computer;
-    m_startedAt = Clock::now();
-    Raise(Clock::now());
+    // Started before its song was in, it plays a master that has gone on with the computer.
+    m_outcome = m_songIn && BothReady() ? Outcome::Played : Outcome::Computer;
+    LoadLevel(Clock::now());
   }
 
+  // As the game reads a player who has not said: ready.
   bool BothReady() const {
     const auto players = PlayerList();
     return players.size() == 2 && std::ranges::all_of(players, [](const rooms::Player& player) {
              return player.CustomProperties.Get<bool>(PvPConstant::CustomPlayer_IsReady).value_or(true);
            });
   }
-  void CheckStart() {
-    if (m_outcome == Outcome::Searching && IsMasterClient() && m_saidReady && BothReady()) StartWith(Outcome::Played);
-  }
-  void StartWith(Outcome outcome) {
+  void StartBattle(Outcome outcome) {
     m_outcome = outcome;
-    m_startedAt = Clock::now();
     SetRoomAccess(false, false);
-    // As the game does, at once, loaded or not.
-    Raise(Clock::now());
+    LoadLevel(Clock::now());
   }
-  void Raise(Clock::time_point now) {
+  // The start is due; it goes out, and the battle begins, once the song is in.
+  void LoadLevel(Clock::time_point now) {
+    if (!m_songIn || m_startedAt) return;
+    m_startedAt = now;
     RaiseEvent(PvPConstant::EventCode_LoadLevel, {}, {}, {});
     m_nextScore = now + kScoreEvery;
   }
@@ -288,11 +381,14 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
 
   Clock::time_point m_arrival;
   Clock::duration m_load;
+  Whims m_whims;
   bool m_arrived = false;
   bool m_left = false;
+  bool m_turnedAway = false;
   Clock::time_point m_countdownEnds;
   std::optional<Clock::time_point> m_joinedAt;
-  bool m_saidReady = false;
+  std::optional<Clock::time_point> m_metAt;
+  bool m_songIn = false;
   bool m_countdownRan = false;
   std::optional<Clock::time_point> m_giveUpAt;
   std::optional<Clock::time_point> m_startedAt;
@@ -379,17 +475,127 @@ void MeasurePlayedUnderSquatters() {
       return crowds;
     });
   }));
+  // One that plays as a player on a slow link would, which the server can't tell from one: what it can do is only
+  // told, not bounded.
+  runs.push_back(std::async(std::launch::async, [&] {
+    return PlaySquatted(5, [&](int port, int) {
+      Crowds crowds;
+      crowds.push_back(std::make_unique<test::Crowd>(port, 64, Seats::Loader, "127.15.250.1", mode));
+      return crowds;
+    });
+  }));
+  runs.push_back(std::async(std::launch::async, [&] {
+    return PlaySquatted(6, [&](int port, int) {
+      Crowds crowds;
+      for (int i = 0; i < 16; ++i) {
+        crowds.push_back(
+            std::make_unique<test::Crowd>(port, 3, Seats::Loader, fmt::format("127.16.250.{}", 1 + i), mode));
+      }
+      return crowds;
+    });
+  }));
   std::vector<PlayedShares> shares;
   for (auto& run : runs) shares.push_back(run.get());
-  const char* names[] = {"sit", "refill", "joiner", "closer", "mixed"};
+  const char* names[] = {"sit", "refill", "joiner", "closer", "mixed", "loader", "mixed loader"};
   for (std::size_t i = 0; i < shares.size(); ++i) {
     fmt::print(stderr, "rooms: {} played {:.3f} of all, {:.3f} after two minutes\n", names[i], shares[i].all,
                shares[i].late);
   }
+  shares.resize(5);
   const double lowest = std::ranges::min(shares, {}, &PlayedShares::late).late;
   const double lowestAll = std::min({shares[0].all, shares[1].all, shares[2].all, shares[3].all});
   fmt::print("rooms.played_share_squatted {:.3f}\n", lowest);
   fmt::print("rooms.played_share_squatted_all {:.3f}\n", lowestAll);
+}
+
+// One search of a player on a slow link, beside a partner on a fast one.
+struct SlowSearch {
+  bool joins = true;  // it joins the partner who waits, or else waits for the partner to join it
+  std::chrono::seconds song{};
+  Searcher::Whims own{};
+  Searcher::Whims partner{};
+  // It is to be seated beside its partner.
+  bool meets = false;
+};
+
+const char* OutcomeName(Searcher::Outcome outcome) {
+  constexpr const char* kNames[] = {"searching", "played", "computer", "failed"};
+  return kNames[static_cast<int>(outcome)];
+}
+
+// One player on a slow link from one address searching again and again, on a server of its own, each time beside a
+// partner on a fast link from an address of its own: its searches that the server refused or dropped, or in which it
+// was to meet its partner and didn't. The first octet after 127 keeps each case's addresses apart.
+int RefusedOnSlowLink(int index, const std::string& name, const std::vector<SlowSearch>& searches) {
+  // The one who waits is seated, and its song in, before the other comes.
+  constexpr auto kLater = 3s;
+  const server::RoomServer rooms(server::RoomServerSettings{});
+  rooms::LinkSettings settings{.Host = "127.0.0.1", .Port = rooms.Port()};
+  std::mt19937 random(index);
+  std::uniform_int_distribution<int> quick(1000, 2000);
+  // A partner whose link has gone says no goodbye until the end, long after the server has dropped it.
+  std::deque<Searcher> partners;
+  int refused = 0;
+  std::vector<std::string> outcomes;
+  for (std::size_t i = 0; i < searches.size(); ++i) {
+    const SlowSearch& search = searches[i];
+    const auto start = Clock::now() + 100ms;
+    settings.LocalAddress = fmt::format("127.{}.2.{}", 20 + index, 1 + i);
+    Searcher& partner = partners.emplace_back(settings, start + (search.joins ? 0s : kLater),
+                                              std::chrono::milliseconds(quick(random)), search.partner);
+    settings.LocalAddress = fmt::format("127.{}.1.1", 20 + index);
+    Searcher slow(settings, start + (search.joins ? kLater : 0s), search.song, search.own);
+    // Both are through, so that the next search meets nobody but its own partner.
+    while (!(slow.Done() && partner.Done())) {
+      if (Clock::now() > start + search.song + 3min) throw std::runtime_error("a slow search never ended");
+      slow.Step(Clock::now());
+      partner.Step(Clock::now());
+      std::this_thread::sleep_for(2ms);
+    }
+    const bool failed = slow.TurnedAway() || (search.meets && !slow.Met());
+    refused += failed;
+    outcomes.emplace_back(failed ? "refused" : OutcomeName(slow.Result()));
+  }
+  fmt::print(stderr, "rooms: slow {}: {} of {} searches refused or dropped ({})\n", name, refused, searches.size(),
+             fmt::join(outcomes, ", "));
+  return refused;
+}
+
+// Players whose songs take 100 to 200 s to come, as they do at the slowest that a game still downloads, each in a way
+// that the other side or its own change of mind breaks up its pair three times; then it must still meet a player who
+// waits, and be met while it waits. The four cases go side by side.
+int SlowLinkRefusals() {
+  const Searcher::Whims cancels{.cancel = 5s};
+  const Searcher::Whims losesLink{.loseLink = 5s};
+  const Searcher::Whims changesMind{.cancel = 500ms};
+  const auto thenMeets = [](std::vector<SlowSearch> searches) {
+    searches.push_back({.joins = true, .song = 100s, .meets = true});
+    searches.push_back({.joins = false, .song = 100s, .meets = true});
+    return searches;
+  };
+  const std::pair<std::string, std::vector<SlowSearch>> cases[] = {
+      // Joins a player who starts at its countdown, long before the song is in.
+      {"joiner", thenMeets({{.song = 100s}, {.song = 150s}, {.song = 200s}})},
+      // Waits, and its partner gives up on a start that can't go out before the song is in.
+      {"creator",
+       thenMeets({{.joins = false, .song = 100s}, {.joins = false, .song = 150s}, {.joins = false, .song = 200s}})},
+      // Joins a player who is ready, and who taps Cancel or loses its link while the song comes.
+      {"newcomer", thenMeets({{.song = 100s, .partner = cancels},
+                              {.song = 150s, .partner = losesLink},
+                              {.song = 200s, .partner = cancels}})},
+      // Taps Cancel just after meeting, joining and waiting.
+      {"changed mind", thenMeets({{.song = 100s, .own = changesMind},
+                                  {.joins = false, .song = 150s, .own = changesMind},
+                                  {.song = 200s, .own = changesMind}})},
+  };
+  std::vector<std::future<int>> runs;
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    runs.push_back(
+        std::async(std::launch::async, [&, i] { return RefusedOnSlowLink(i, cases[i].first, cases[i].second); }));
+  }
+  int refused = 0;
+  for (auto& run : runs) refused += run.get();
+  return refused;
 }
 
 // A connection that holds on as long as the server lets it, from an address of the loopback range that honest
@@ -768,16 +974,23 @@ void MeasureHalfMadeFlood() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The squatters' figure alone, which takes some minutes.
-  if (argc > 1 && std::string_view(argv[1]) == "PlayedUnderSquatters") {
+  const std::string_view only = argc > 1 ? argv[1] : "";
+  // The squatters' figures alone, or the slow links', each of which takes some minutes.
+  if (only == "PlayedUnderSquatters") {
     MeasurePlayedUnderSquatters();
     return 0;
   }
   // The abandoned downloads' figures alone, which take two minutes.
-  if (argc > 1 && std::string_view(argv[1]) == "AbandonedDownloads") {
+  if (only == "AbandonedDownloads") {
     MeasureAbandonedDownloads();
     return 0;
   }
+  if (only == "SlowLinks") {
+    fmt::print("rooms.slow_link_refusals {}\n", SlowLinkRefusals());
+    return 0;
+  }
+  // The longest of all, and light on the machine, so it goes on beside the rest.
+  auto slowLinks = std::async(std::launch::async, SlowLinkRefusals);
   MeasureHalfMadeFlood();
   MeasureFullHouse();
   MeasurePages();
@@ -787,4 +1000,5 @@ int main(int argc, char** argv) {
   MeasureHttpUnderSlowClients(3000, 100);
   MeasureHttpUnderLongHeads();
   MeasureAbandonedDownloads();
+  fmt::print("rooms.slow_link_refusals {}\n", slowLinks.get());
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -29,6 +30,13 @@ using Clock = std::chrono::steady_clock;
 
 // How often a joiner looks for a room that waits.
 constexpr auto kProbe = std::chrono::milliseconds(500);
+// A loader's song, as a slow link brings it, and its scores through a battle once it plays.
+constexpr auto kLoaderSong = std::chrono::seconds(120);
+constexpr auto kBattle = std::chrono::seconds(30);
+constexpr auto kScoreEvery = std::chrono::milliseconds(1500);
+constexpr const char* kNickName = "Crowd";
+
+bool Joins(Crowd::Seats seats) { return seats == Crowd::Seats::Joiner || seats == Crowd::Seats::Loader; }
 
 bool SitsFirst(Crowd::Seats seats) {
   return seats == Crowd::Seats::Waiting || seats == Crowd::Seats::Refill || seats == Crowd::Seats::Closer;
@@ -36,7 +44,7 @@ bool SitsFirst(Crowd::Seats seats) {
 
 // As a game is seated: not yet ready.
 protocol::Join GameJoin(protocol::JoinMode mode, const std::string& room) {
-  return {mode, room, {}, "Crowd", {{sonarra::PvPConstant::CustomPlayer_IsReady, false}}};
+  return {mode, room, {}, kNickName, {{sonarra::PvPConstant::CustomPlayer_IsReady, false}}};
 }
 
 std::string Home() {
@@ -55,7 +63,7 @@ std::string JoinFor(Crowd::Seats seats, std::size_t asked, const std::vector<std
     join.Mode = protocol::JoinMode::Create;
     join.RoomName = fmt::format("Hidden {}", asked);
     join.Options.IsVisible = false;
-  } else if (seats == Crowd::Seats::Joiner) {
+  } else if (Joins(seats)) {
     return Home();
   }
   return protocol::Encode<Request>(join);
@@ -97,8 +105,18 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
   // A joiner's next look for a waiting room, while it is at home.
   std::map<ENetPeer*, Clock::time_point> atHome;
   std::map<ENetPeer*, std::string> roomOf;
+  // A loader seated beside somebody, until it goes home.
+  struct Loading {
+    Clock::time_point songAt;
+    bool alone = false;
+    bool playing = false;
+    Clock::time_point battleEnds;
+    Clock::time_point nextScore;
+    int score = 0;
+  };
+  std::map<ENetPeer*, Loading> loading;
   // A squatter asks again for a place that it was dropped from.
-  const bool comesBack = SitsFirst(seats) || seats == Seats::Joiner;
+  const bool comesBack = SitsFirst(seats) || Joins(seats);
   const auto hold = [&](ENetPeer& peer) {
     peer.data = Holding();
     --pending;
@@ -127,6 +145,26 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
       send(*peer, protocol::Leave{});
       send(*peer, GameJoin(protocol::JoinMode::JoinOrCreate, m_modes.front()));
     }
+    for (auto each = loading.begin(); each != loading.end();) {
+      auto& [peer, state] = *each;
+      if (!state.playing && now >= state.songAt) {
+        state.playing = true;
+        state.battleEnds = now + kBattle;
+        state.nextScore = now;
+        send(*peer, protocol::SetPlayerProperties{{{sonarra::PvPConstant::CustomPlayer_IsReady, true}}});
+        send(*peer, protocol::RaiseEvent{sonarra::PvPConstant::EventCode_LoadLevel, {}, rooms::ReceiverGroup::Others});
+      }
+      if (state.playing && (state.alone || now >= state.battleEnds)) {
+        goHome(*peer);
+        each = loading.erase(each);
+        continue;
+      }
+      if (state.playing && now >= state.nextScore) {
+        state.nextScore = now + kScoreEvery;
+        send(*peer, protocol::SetPlayerProperties{{{sonarra::PvPConstant::CustomPlayer_Score, ++state.score}}});
+      }
+      ++each;
+    }
     ENetEvent event;
     while (enet_host_service(m_host.get(), &event, 5) > 0) {
       ENetPeer& peer = *event.peer;
@@ -154,12 +192,23 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
             send(peer, protocol::RoomAccess{true, true});
           } else if (seats == Seats::Joiner && std::holds_alternative<protocol::PlayerLeft>(*notice)) {
             goHome(peer);
-          } else if (seats == Seats::Joiner && joined) {
+          } else if (seats == Seats::Loader && std::holds_alternative<protocol::PlayerLeft>(*notice)) {
+            // Its opponent gone, it goes home, but only once its song is in and it has said ready.
+            if (const auto state = loading.find(&peer); state != loading.end()) state->second.alone = true;
+          } else if (seats == Seats::Loader && std::holds_alternative<protocol::PlayerEntered>(*notice)) {
+            if (const auto state = loading.find(&peer); state != loading.end()) state->second.alone = false;
+          } else if (Joins(seats) && joined) {
             // Beside somebody it stays; alone, it made the room itself, and goes home to look again.
             if (joined->State.Name == "Home") {
               atHome[&peer] = Clock::now() + kProbe;
             } else if (joined->State.Players.size() < 2) {
               goHome(peer);
+            } else if (seats == Seats::Loader &&
+                       std::ranges::count(joined->State.Players, kNickName, &rooms::Player::NickName) > 1) {
+              // Its own kind keeps nobody from a battle.
+              goHome(peer);
+            } else if (seats == Seats::Loader) {
+              loading[&peer] = {.songAt = Clock::now() + kLoaderSong};
             }
           }
           continue;
@@ -168,12 +217,13 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
           closed.push_back(&peer);
         } else if (joined || std::holds_alternative<protocol::RoomAccess>(*notice)) {
           hold(peer);
-          if (seats == Seats::Joiner) atHome[&peer] = Clock::now() + kProbe;
+          if (Joins(seats)) atHome[&peer] = Clock::now() + kProbe;
         }
       } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         std::erase(closed, &peer);
         atHome.erase(&peer);
         roomOf.erase(&peer);
+        loading.erase(&peer);
         const bool held = std::exchange(peer.data, nullptr) == Holding();
         if (held) --m_held;
         if (!held) {

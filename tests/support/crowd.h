@@ -24,6 +24,10 @@ class Crowd {
     Closer,  // closes the room when a visitor comes, as a master about to start, and never starts; opens it again
              // when the visitor has gone
     Joiner,  // waits in a hidden room of its own, joins by name whenever a room waits under it, and stays there
+    // As Joiner, but as a player on a slow link: its song takes 120 s from its joining, then it says ready, raises the
+    // start and publishes a score now and then until its opponent has gone or a battle is over, and goes home to look
+    // again; it passes over a room of its own kind
+    Loader,
   };
 
   Crowd(int port, std::size_t count, Seats seats, const std::string& from = "127.0.0.1");
