@@ -232,24 +232,28 @@ void RoomRegistry::Start(HostedRoom& room) {
 
 void RoomRegistry::JudgeParting(HostedRoom& room, int leaver) {
   Occupant& leaving = room.Peers.at(leaver);
-  // Gone before its song came, it was never loading: what it was spared meanwhile is charged now.
-  m_judge.Blame(leaving.Address, std::exchange(leaving.Owed, 0));
-  if (room.Peers.size() != kSeatsPerRoom || room.PairStarted || WithinOneAddress(room)) return;
+  const bool paired = room.Peers.size() == kSeatsPerRoom;
+  // Alone, and gone before its song came, it held its opponent to the end and was never loading: what it was spared
+  // is charged now. Leaving its opponent in the room, it only gives up on a slow song, which ends the wait it caused.
+  const double owed = std::exchange(leaving.Owed, 0);
+  if (!paired) m_judge.Blame(leaving.Address, owed);
+  if (!paired || room.PairStarted || WithinOneAddress(room)) return;
   const int masterActor = room.State.MasterActor;
-  const Occupant& master = room.Peers.at(masterActor);
+  Occupant& master = room.Peers.at(masterActor);
+  const bool due = m_judge.Now() >= master.SeatedAt + m_rules.countdown;
   const double cost = CostOfParting(room);
-  if (leaver != masterActor && m_judge.Now() >= master.SeatedAt + m_rules.countdown) {
+  if (leaver != masterActor && due) {
     // It gave up on a start that was due: the master's doing, unless the master's song is still coming.
-    Occupant& staying = room.Peers.at(masterActor);
     if (room.Ready(masterActor)) {
-      m_judge.Blame(staying.Address, cost);
+      m_judge.Blame(master.Address, cost);
     } else {
-      staying.Owed += cost;
+      master.Owed += cost;
     }
-    return;
+  } else if (leaver != masterActor || !due || room.Ready(masterActor)) {
+    // It changed its mind, or its song failed: nobody who stays is at fault for that. A master whose start waits only
+    // on its own song gives up on the song, as above.
+    m_judge.Blame(leaving.Address, cost);
   }
-  // It changed its mind, or its song failed: nobody who stays is at fault for that.
-  m_judge.Blame(leaving.Address, cost);
 }
 
 double RoomRegistry::CostOfParting(const HostedRoom& room) const {

@@ -52,7 +52,8 @@ class RoomRegistry {
     PairJudge::Clock::time_point SeatedAt{};
     // Said ready at a start in this room, or spoke after one: this place has been played.
     bool Played = false;
-    // Blame held back while its song may still be coming: forgiven when it says ready, charged if it leaves first.
+    // Blame held back while its song may still be coming: forgiven when it says ready, or gives up with its opponent
+    // still there, and charged if it leaves alone first.
     double Owed = 0;
   };
   struct HostedRoom {

@@ -288,6 +288,34 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
          t.StillMeets("127.0.0.9");
        },
        0},
+      {"a slow link that gives up on its song, started or due to start, with its opponent still there",
+       [](JudgedRooms& t) {
+         for (int i = 0; i < 3; ++i) {
+           const PeerId master = t.Arrive(fmt::format("127.0.1.{}", i));
+           t.Ready(master);
+           t.Pass(5s);
+           const PeerId slow = t.Arrive("127.0.0.9");
+           t.Pass(25s);
+           t.Start(master);
+           t.Pass(20s);
+           t.Leave(slow);
+           t.Pass(40s);
+           t.Leave(master);
+         }
+         for (int i = 0; i < 3; ++i) {
+           const PeerId slow = t.Arrive("127.0.0.9");
+           t.Pass(3s);
+           const PeerId fast = t.Arrive(fmt::format("127.0.2.{}", i));
+           t.Ready(fast);
+           t.Pass(27s);
+           t.Close(slow);
+           t.Pass(1s);
+           t.Leave(slow);
+           t.Leave(fast);
+         }
+         t.StillMeets("127.0.0.9");
+       },
+       0},
       {"a player who cancels half a second after being matched, joining or waiting, three times in ten minutes",
        [](JudgedRooms& t) {
          for (int i = 0; i < 3; ++i) {
@@ -399,12 +427,27 @@ TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
          t.Pass(20s);
          t.Leave(master);
        }},
-      {"the master starts while the joiner is still loading, and the joiner quits before its song comes", 0, 1,
+      {"the master starts while the joiner is still loading, and the joiner gives up on its song while it plays", 0, 0,
        [](JudgedRooms& t, PeerId master, PeerId joiner) {
          t.Pass(25s);
          t.Start(master);
-         t.Pass(90s);
+         t.Pass(20s);
          t.Leave(joiner);
+       }},
+      {"the master starts while the joiner is still loading, and the joiner moves on once it has gone", 0, 1,
+       [](JudgedRooms& t, PeerId master, PeerId joiner) {
+         t.Pass(25s);
+         t.Start(master);
+         t.Pass(60s);
+         t.Leave(master);
+         t.Leave(joiner);
+       }},
+      {"the master, still loading when its start is due, gives up on its song with the joiner waiting", 0, 0,
+       [](JudgedRooms& t, PeerId master, PeerId) {
+         t.Ready(master, false);
+         t.Pass(26s);
+         t.Close(master);
+         t.Leave(master);
        }},
   };
   for (const auto& [name, master, joiner, part] : cases) {

@@ -135,6 +135,34 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
     ASSERT_NO_FATAL_FAILURE(PlaysOnceItsSongIsIn());
   }
 
+  // Started by its master at the countdown, it taps Cancel 20 s later, its song still coming.
+  void JoinsAndGivesUpWaiting(int /*search*/) {
+    test::BattlePhone& master = Newcomer();
+    master.FindMatch();
+    ASSERT_NO_FATAL_FAILURE(Search());
+    ASSERT_NO_FATAL_FAILURE(Meets(master));
+    ASSERT_TRUE(
+        slow.AwaitInRealTime([&] { return master.Scene() == SceneID::MainGame; }, PvPConstant::TIME_OUT_DURATION));
+    slow.Wait(20);
+    ASSERT_NO_FATAL_FAILURE(StillLoading());
+    slow.Tap("Cancel");
+    slow.Wait(0.5);
+    EXPECT_FALSE(slow.InRoom());
+  }
+
+  // Its own countdown has run out with its song still coming and a player waiting beside it, and it taps Cancel.
+  void CreatesAndGivesUpWaiting(int /*search*/) {
+    test::BattlePhone& joiner = Newcomer();
+    ASSERT_NO_FATAL_FAILURE(Search());
+    joiner.FindMatch();
+    ASSERT_NO_FATAL_FAILURE(Meets(joiner));
+    WaitInRealTime(31);
+    ASSERT_NO_FATAL_FAILURE(StillLoading());
+    slow.Tap("Cancel");
+    slow.Wait(0.5);
+    EXPECT_FALSE(slow.InRoom());
+  }
+
   // Half a second after being matched, joining or joined, the slow one cancels.
   void ChangesItsMind(int search) {
     test::BattlePhone& other = Newcomer();
@@ -191,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Sequences, SlowLinks,
                          testing::Values(Sequence{"SlowJoiner", &SlowLinks::JoinsAMasterWhoStartsWithoutIt},
                                          Sequence{"SlowCreator", &SlowLinks::WaitsForAPlayerWhoGivesUp},
                                          Sequence{"Newcomer", &SlowLinks::JoinsAPlayerWhoLeaves},
-                                         Sequence{"ChangedMind", &SlowLinks::ChangesItsMind}),
+                                         Sequence{"ChangedMind", &SlowLinks::ChangesItsMind},
+                                         Sequence{"JoinerGivesUp", &SlowLinks::JoinsAndGivesUpWaiting},
+                                         Sequence{"CreatorGivesUp", &SlowLinks::CreatesAndGivesUpWaiting}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
