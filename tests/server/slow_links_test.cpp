@@ -74,6 +74,15 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
   // Otherwise the song came too soon for the sequence to be the one meant.
   void StillLoading() { ASSERT_FALSE(slow.SaidReady()) << "its song came too soon for this case"; }
 
+  // The slow one joins `master`, whose countdown ends and which starts without it.
+  void JoinAMasterThatStarts(test::BattlePhone& master) {
+    master.FindMatch();
+    ASSERT_NO_FATAL_FAILURE(Search());
+    ASSERT_NO_FATAL_FAILURE(Meets(master));
+    ASSERT_TRUE(
+        slow.AwaitInRealTime([&] { return master.Scene() == SceneID::MainGame; }, PvPConstant::TIME_OUT_DURATION));
+  }
+
   void WaitInRealTime(double seconds) {
     slow.AwaitInRealTime([] { return false; }, seconds);
   }
@@ -92,11 +101,7 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
   // comes and leaves; the slow one's song comes after all that.
   void JoinsAMasterWhoStartsWithoutIt(int /*search*/) {
     test::BattlePhone& master = Newcomer();
-    master.FindMatch();
-    ASSERT_NO_FATAL_FAILURE(Search());
-    ASSERT_NO_FATAL_FAILURE(Meets(master));
-    ASSERT_TRUE(
-        slow.AwaitInRealTime([&] { return master.Scene() == SceneID::MainGame; }, PvPConstant::TIME_OUT_DURATION));
+    ASSERT_NO_FATAL_FAILURE(JoinAMasterThatStarts(master));
     master.WaitForSong();
     master.Wait(5);
     master.Finish(300);
@@ -138,11 +143,7 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
   // Started by its master at the countdown, it taps Cancel 20 s later, its song still coming.
   void JoinsAndGivesUpWaiting(int /*search*/) {
     test::BattlePhone& master = Newcomer();
-    master.FindMatch();
-    ASSERT_NO_FATAL_FAILURE(Search());
-    ASSERT_NO_FATAL_FAILURE(Meets(master));
-    ASSERT_TRUE(
-        slow.AwaitInRealTime([&] { return master.Scene() == SceneID::MainGame; }, PvPConstant::TIME_OUT_DURATION));
+    ASSERT_NO_FATAL_FAILURE(JoinAMasterThatStarts(master));
     slow.Wait(20);
     ASSERT_NO_FATAL_FAILURE(StillLoading());
     slow.Tap("Cancel");
