@@ -76,12 +76,23 @@ class JudgedRooms {
   double Blames(const std::string& address) { return m_judge.Blames(Address(address)); }
   const std::vector<std::string>& Log() const { return m_log; }
 
-  // `first` waits, loaded, and `second` comes and finds it.
-  std::pair<PeerId, PeerId> Meet(const std::string& first, const std::string& second) {
+  // `first` waits, loaded, and `second` comes `after` that and finds it.
+  std::pair<PeerId, PeerId> Meet(const std::string& first, const std::string& second,
+                                 PairJudge::Clock::duration after = {}) {
     const PeerId one = Arrive(first);
     Ready(one);
+    Pass(after);
     const PeerId other = Arrive(second);
     EXPECT_EQ(Found(other), one);
+    return {one, other};
+  }
+  // `host` waits, its song still coming, and `guest` comes 3 s later, finds it and is ready at once.
+  std::pair<PeerId, PeerId> Visit(const std::string& host, const std::string& guest) {
+    const PeerId one = Arrive(host);
+    Pass(3s);
+    const PeerId other = Arrive(guest);
+    EXPECT_EQ(Found(other), one);
+    Ready(other);
     return {one, other};
   }
 
@@ -238,10 +249,7 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
       {"a slow link that joins, is started at the countdown and is ready 100 s later, and again, for 600 s",
        [](JudgedRooms& t) {
          for (const auto song : {100s, 150s, 600s}) {
-           const PeerId master = t.Arrive("127.0.1.1");
-           t.Ready(master);
-           t.Pass(5s);
-           const PeerId slow = t.Arrive("127.0.0.9");
+           const auto [master, slow] = t.Meet("127.0.1.1", "127.0.0.9", 5s);
            t.Pass(25s);
            t.Start(master);
            t.Pass(60s);
@@ -255,11 +263,7 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
       {"a slow link that waits, is given up on by a ready player after 35 s, and plays the computer",
        [](JudgedRooms& t) {
          for (const auto song : {100s, 150s, 200s}) {
-           const PeerId slow = t.Arrive("127.0.0.9");
-           t.Pass(3s);
-           const PeerId fast = t.Arrive("127.0.1.1");
-           EXPECT_EQ(t.Found(fast), slow);
-           t.Ready(fast);
+           const auto [slow, fast] = t.Visit("127.0.0.9", "127.0.1.1");
            t.Pass(27s);
            t.Close(slow);
            t.Pass(8s);
@@ -273,11 +277,7 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
       {"a slow link left by a ready player who cancels, or whose link is lost, while its song comes",
        [](JudgedRooms& t) {
          for (const auto gone : {10s, 25s, 10s}) {
-           const PeerId master = t.Arrive(fmt::format("127.0.1.{}", gone.count()));
-           t.Ready(master);
-           t.Pass(5s);
-           const PeerId slow = t.Arrive("127.0.0.9");
-           EXPECT_EQ(t.Found(slow), master);
+           const auto [master, slow] = t.Meet(fmt::format("127.0.1.{}", gone.count()), "127.0.0.9", 5s);
            t.Pass(gone);
            t.Leave(master);
            t.Pass(30s - gone);
@@ -291,10 +291,7 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
       {"a slow link that gives up on its song, started or due to start, with its opponent still there",
        [](JudgedRooms& t) {
          for (int i = 0; i < 3; ++i) {
-           const PeerId master = t.Arrive(fmt::format("127.0.1.{}", i));
-           t.Ready(master);
-           t.Pass(5s);
-           const PeerId slow = t.Arrive("127.0.0.9");
+           const auto [master, slow] = t.Meet(fmt::format("127.0.1.{}", i), "127.0.0.9", 5s);
            t.Pass(25s);
            t.Start(master);
            t.Pass(20s);
@@ -303,10 +300,7 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
            t.Leave(master);
          }
          for (int i = 0; i < 3; ++i) {
-           const PeerId slow = t.Arrive("127.0.0.9");
-           t.Pass(3s);
-           const PeerId fast = t.Arrive(fmt::format("127.0.2.{}", i));
-           t.Ready(fast);
+           const auto [slow, fast] = t.Visit("127.0.0.9", fmt::format("127.0.2.{}", i));
            t.Pass(27s);
            t.Close(slow);
            t.Pass(1s);
@@ -320,11 +314,8 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
        [](JudgedRooms& t) {
          for (int i = 0; i < 3; ++i) {
            const bool joins = i != 1;
-           const PeerId first = t.Arrive(joins ? fmt::format("127.0.1.{}", i) : "127.0.0.9");
-           t.Ready(first);
-           t.Pass(2s);
-           const PeerId second = t.Arrive(joins ? "127.0.0.9" : fmt::format("127.0.1.{}", i));
-           EXPECT_EQ(t.Found(second), first);
+           const std::string other = fmt::format("127.0.1.{}", i);
+           const auto [first, second] = t.Meet(joins ? other : "127.0.0.9", joins ? "127.0.0.9" : other, 2s);
            t.Pass(500ms);
            t.Leave(joins ? second : first);
            t.Pass(3min);
@@ -453,10 +444,7 @@ TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
   for (const auto& [name, master, joiner, part] : cases) {
     SCOPED_TRACE(name);
     JudgedRooms fresh;
-    const PeerId one = fresh.Arrive("127.0.1.1");
-    fresh.Ready(one);
-    fresh.Pass(5s);
-    const PeerId other = fresh.Arrive("127.0.1.2");
+    const auto [one, other] = fresh.Meet("127.0.1.1", "127.0.1.2", 5s);
     part(fresh, one, other);
     EXPECT_NEAR(fresh.Blames("127.0.1.1"), master, 1e-9);
     EXPECT_NEAR(fresh.Blames("127.0.1.2"), joiner, 1e-9);
