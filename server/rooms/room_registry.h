@@ -30,7 +30,7 @@ class RoomRegistry {
     // A game closes its room when its lobby's countdown ends, so a room waiting longer than this for its player's
     // opponent is not a game's.
     std::chrono::seconds lobby{40};
-    // A master's countdown ends this long after it is seated, and it starts then, or once its own song is in.
+    // A master's countdown ends this long after it is seated, and it starts then, whether its own song is in or not.
     std::chrono::seconds countdown{30};
     // A player that is not master waits this long for its start, so a pair that keeps it so long costs a whole blame.
     std::chrono::seconds patience{35};

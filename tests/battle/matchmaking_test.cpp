@@ -123,14 +123,14 @@ TEST_F(Matchmaking, TheMasterWaitsForBothThenClosesTheRoomAndStarts) {
   phone.FindMatch();
   rival.emplace(server);
   phone.Wait(3);
-  EXPECT_FALSE(rival->WasToldToStart());
+  EXPECT_EQ(rival->TimesToldToStart(), 0);
   EXPECT_EQ(ProfileManager::Instance().CountMatchingFailed(), 0);
 
   rival->Ready();
   phone.WaitForScene(SceneID::MainGame, 1);
   phone.WaitFor("MATCHED!", 0.1);
   phone.WaitFor("42", 0.5);
-  EXPECT_TRUE(rival->WasToldToStart());
+  EXPECT_EQ(rival->TimesToldToStart(), 1);
   EXPECT_FALSE(rival->CurrentRoom()->IsOpen || rival->CurrentRoom()->IsVisible);
 }
 

@@ -38,6 +38,21 @@ struct OverASlowLink : testing::Test {
     slow.WaitForSong();
   }
 
+  // The slow one started late: each sees the other's scores and name, and the fast one wins.
+  void PlayEachOther() {
+    ASSERT_FALSE(PlaysTheComputer(slow));
+    ASSERT_FALSE(PlaysTheComputer(fast));
+    fast.Score(500);
+    slow.Score(200);
+    fast.WaitFor("200", PvPConstant::UPDATE_BATTLE_SCORE_RATE + 0.1);
+    slow.WaitFor("500", 0.1);
+    fast.Finish(700);
+    slow.Finish(300);
+    fast.WaitFor("VICTORY", 1);
+    slow.WaitFor("DEFEAT", 1);
+    EXPECT_TRUE(fast.Shows(slow.Name()) && slow.Shows(fast.Name()));
+  }
+
   static bool Settled(test::BattlePhone& phone) { return phone.Shows("VICTORY") || phone.Shows("DEFEAT"); }
 
   static bool PlaysTheComputer(test::BattlePhone& phone) {
@@ -60,16 +75,7 @@ TEST_F(OverASlowLink, AJoinerWhoseSongComesAfterTheStartStartsLateAndBothPlay) {
   ASSERT_NO_FATAL_FAILURE(StillInTheLobby());
 
   StartsOnceItsSongIsIn();
-  EXPECT_FALSE(PlaysTheComputer(slow));
-  fast.Score(500);
-  slow.Score(200);
-  fast.WaitFor("200", PvPConstant::UPDATE_BATTLE_SCORE_RATE + 0.1);
-  slow.WaitFor("500", 0.1);
-  fast.Finish(700);
-  slow.Finish(300);
-  fast.WaitFor("VICTORY", 1);
-  slow.WaitFor("DEFEAT", 1);
-  EXPECT_TRUE(fast.Shows(slow.Name()) && slow.Shows(fast.Name()));
+  ASSERT_NO_FATAL_FAILURE(PlayEachOther());
 }
 
 TEST_F(OverASlowLink, AJoinerWhoseSongOutlastsTheMastersBattlePlaysTheComputer) {
@@ -91,23 +97,53 @@ TEST_F(OverASlowLink, AJoinerWhoseSongOutlastsTheMastersBattlePlaysTheComputer) 
   slow.WaitUntil([&] { return Settled(slow); }, 60);
 }
 
-TEST_F(OverASlowLink, AMasterWhoseSongComesAfterItsCountdownIsGivenUpOnAndPlaysTheComputer) {
+// Its countdown over, it starts its joiner, song or not, and comes into their battle late.
+TEST_F(OverASlowLink, AMasterWhoseSongComesAfterItsCountdownStartsItsJoinerAndBothPlay) {
   slow.FindMatch();
   fast.FindMatch();
   slow.Wait(PvPConstant::TIME_OUT_DURATION + 1);
   ASSERT_NO_FATAL_FAILURE(StillInTheLobby());
-  // Ready at once, the joiner waits for a start past its own countdown, then gives up, as for a master that never
-  // starts.
-  slow.Wait(3);
-  EXPECT_TRUE(fast.Shows(kLobby));
-  fast.WaitFor(kFailed, 2);
-  EXPECT_THAT(fast.LastEvent("online_find_failed"), testing::HasSubstr(TrackingEventName::SERVER_CANT_JOIN));
+  fast.WaitForSong();
+  EXPECT_FALSE(fast.Shows(kFailed));
+  ASSERT_NO_FATAL_FAILURE(StillInTheLobby());
+
+  StartsOnceItsSongIsIn();
+  ASSERT_NO_FATAL_FAILURE(PlayEachOther());
+}
+
+// A second start would throw a joiner already at its result into a new battle.
+TEST_F(OverASlowLink, AMasterStartsItsJoinerOnceHoweverOftenItComesBackToTheStart) {
+  slow.FindMatch();
+  test::Rival rival(server);
+  rival.Ready();
+  slow.Wait(PvPConstant::TIME_OUT_DURATION + 1);
+  EXPECT_EQ(rival.TimesToldToStart(), 1);
+  slow.Pause();
+  slow.Wait(1);
+  slow.Resume();
+  StartsOnceItsSongIsIn();
+  EXPECT_EQ(rival.TimesToldToStart(), 1);
+}
+
+TEST_F(OverASlowLink, AMasterWhoseSongOutlastsItsJoinersBattleStartsItAndThenPlaysTheComputer) {
+  slow.songSeconds = 200;
+  slow.FindMatch();
+  fast.FindMatch();
+  slow.Wait(PvPConstant::TIME_OUT_DURATION + 1);
+  fast.WaitForSong();
+  EXPECT_FALSE(PlaysTheComputer(fast));
+  fast.Wait(20);
+  fast.Finish(700);
+  // It waits for a score that never comes, settles and leaves.
+  fast.WaitUntil([&] { return !fast.InRoom(); }, PvPConstant::TIME_OUT_DURATION + 2);
+  fast.WaitUntil([&] { return Settled(fast); }, 5);
   ASSERT_NO_FATAL_FAILURE(StillInTheLobby());
 
   StartsOnceItsSongIsIn();
   EXPECT_TRUE(PlaysTheComputer(slow));
   slow.Finish(300);
   slow.WaitUntil([&] { return Settled(slow); }, 60);
+  EXPECT_FALSE(slow.Shows(kFailed) || fast.Shows(kFailed));
 }
 
 }  // namespace

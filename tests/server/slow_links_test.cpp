@@ -84,6 +84,16 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
         slow.AwaitInRealTime([&] { return master.Scene() == SceneID::MainGame; }, PvPConstant::TIME_OUT_DURATION));
   }
 
+  // The slow one makes the room and `joiner` joins it; at the slow one's countdown the joiner's battle starts.
+  void StartsWithoutItsSong(test::BattlePhone& joiner) {
+    ASSERT_NO_FATAL_FAILURE(Search());
+    joiner.FindMatch();
+    ASSERT_NO_FATAL_FAILURE(Meets(joiner));
+    ASSERT_TRUE(
+        slow.AwaitInRealTime([&] { return joiner.Scene() == SceneID::MainGame; }, PvPConstant::TIME_OUT_DURATION));
+    ASSERT_FALSE(joiner.Shows(kFailed));
+  }
+
   void WaitInRealTime(double seconds) {
     slow.AwaitInRealTime([] { return false; }, seconds);
   }
@@ -111,14 +121,15 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
     ASSERT_NO_FATAL_FAILURE(PlaysOnceItsSongIsIn());
   }
 
-  // A player joins, is ready at once, and gives up on a start that the slow master can't give before its song is in;
-  // the slow one then plays the computer.
-  void WaitsForAPlayerWhoGivesUp(int /*search*/) {
+  // A player joins it, ready at once. At its countdown the slow one starts it, its own song still coming; the joiner
+  // plays a short run, waits for a score that never comes and leaves, and the slow one plays once its song is in.
+  void StartsAJoinerAndComesLate(int /*search*/) {
     test::BattlePhone& joiner = Newcomer();
-    ASSERT_NO_FATAL_FAILURE(Search());
-    joiner.FindMatch();
-    ASSERT_NO_FATAL_FAILURE(Meets(joiner));
-    ASSERT_TRUE(slow.AwaitInRealTime([&] { return joiner.Shows(kFailed); }, PvPConstant::TIME_OUT_DURATION + 6));
+    ASSERT_NO_FATAL_FAILURE(StartsWithoutItsSong(joiner));
+    joiner.WaitForSong();
+    joiner.Wait(5);
+    joiner.Finish(300);
+    joiner.WaitUntil([&] { return !joiner.InRoom(); }, PvPConstant::TIME_OUT_DURATION + 2);
     ASSERT_NO_FATAL_FAILURE(StillLoading());
     ASSERT_NO_FATAL_FAILURE(PlaysOnceItsSongIsIn());
   }
@@ -152,17 +163,19 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
     EXPECT_FALSE(slow.InRoom());
   }
 
-  // Its own countdown has run out with its song still coming and a player waiting beside it, and it taps Cancel.
+  // At its countdown it starts the player beside it, its own song still coming, and taps Cancel 20 s later; the joiner
+  // plays its battle through without it.
   void CreatesAndGivesUpWaiting(int /*search*/) {
     test::BattlePhone& joiner = Newcomer();
-    ASSERT_NO_FATAL_FAILURE(Search());
-    joiner.FindMatch();
-    ASSERT_NO_FATAL_FAILURE(Meets(joiner));
-    WaitInRealTime(31);
+    ASSERT_NO_FATAL_FAILURE(StartsWithoutItsSong(joiner));
+    slow.Wait(20);
     ASSERT_NO_FATAL_FAILURE(StillLoading());
     slow.Tap("Cancel");
     slow.Wait(0.5);
     EXPECT_FALSE(slow.InRoom());
+    ASSERT_EQ(joiner.Scene(), SceneID::MainGame);
+    joiner.Finish(300);
+    joiner.WaitFor("VICTORY", PvPConstant::TIME_OUT_DURATION);
   }
 
   // The master it joins raises its start at once and leaves a second later; alone, its song still coming, the slow one
@@ -236,7 +249,7 @@ TEST_P(SlowLinks, AreServedSearchAfterSearch) {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, SlowLinks,
                          testing::Values(Sequence{"SlowJoiner", &SlowLinks::JoinsAMasterWhoStartsWithoutIt},
-                                         Sequence{"SlowCreator", &SlowLinks::WaitsForAPlayerWhoGivesUp},
+                                         Sequence{"SlowCreator", &SlowLinks::StartsAJoinerAndComesLate},
                                          Sequence{"Newcomer", &SlowLinks::JoinsAPlayerWhoLeaves},
                                          Sequence{"ChangedMind", &SlowLinks::ChangesItsMind},
                                          Sequence{"RushedJoiner", &SlowLinks::JoinsAMasterWhoStartsAndLeavesAtOnce},

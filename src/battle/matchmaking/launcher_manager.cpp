@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "ads/analytics/tracking_manager.h"
 #include "ads/manager/ads_manager.h"
@@ -178,7 +179,7 @@ void LauncherManager::OnPlayerPropertiesUpdate(const rooms::Player& /*player*/, 
 }
 
 void LauncherManager::OnEvent(std::uint8_t code, const rooms::Value& /*content*/) {
-  // All the master ever gets is the answer to its own start, which from a slow device can come after the battle.
+  // All the master ever gets is the answer to its own start.
   if (code == PvPConstant::EventCode_LoadLevel && !Realtime::Client().IsMasterClient()) LoadLevel();
 }
 
@@ -246,7 +247,8 @@ void LauncherManager::StartBattle() {
 
 void LauncherManager::LoadLevel() {
   if (isStartingBattle) return;
-  m_isStartDue = true;
+  // Once, whether our song is in or not: the other device starts without waiting for it, and we come in late.
+  if (!std::exchange(m_isStartDue, true)) Realtime::Client().RaiseEvent(PvPConstant::EventCode_LoadLevel, {}, {}, {});
   if (isPause || isLoadingBattleSong) return;
 
   const SongRef song = *BattleManager::CurrentSongData;
@@ -256,7 +258,6 @@ void LauncherManager::LoadLevel() {
 
   isStartingBattle = true;
   BattleManager::IsBattleOnline = true;
-  Realtime::Client().RaiseEvent(PvPConstant::EventCode_LoadLevel, {}, {}, {});
   GameManager::Instance().PlayOnlineSong(song);
 }
 

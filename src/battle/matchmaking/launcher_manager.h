@@ -64,7 +64,7 @@ class LauncherManager : public RoomReceiver {
   bool isStartingBattle = false;
   bool isLoadingBattleSong = false;
   bool isPause = false;
-  bool m_isStartDue = false;  // the battle is on, and waits only for the song or the end of a pause
+  bool m_isStartDue = false;  // the battle is on, its start raised, and waits only for the song or the end of a pause
   double m_joinedAt = 0;      // game time
   engine::RoutineHandle m_waitForStart;
 };
