@@ -70,7 +70,7 @@ void RoomRegistry::Remove(PeerId peer) {
   HostedRoom& room = *seat.mapped().Room;
   const int actor = seat.mapped().Actor;
   JudgeParting(room, actor);
-  EndStartedWithout(room.Peers.at(actor));
+  SetHolding(room.Peers.at(actor), false);
   const Occupant leaving = room.Peers.at(actor);
   if (!leaving.Played && --m_unstarted[leaving.Address] == 0) m_unstarted.erase(leaving.Address);
   room.Peers.erase(actor);
@@ -80,6 +80,7 @@ void RoomRegistry::Remove(PeerId peer) {
     return;
   }
   room.State.MasterActor = room.State.Players.front().ActorNumber;
+  CountHolding(room);
   Broadcast(room, protocol::PlayerLeft{actor, room.State.MasterActor});
 }
 
@@ -102,6 +103,7 @@ bool RoomRegistry::Join(PeerId peer, const protocol::Join& join) {
   const AddressGroup address = m_addressOf(peer);
   room->Peers[newcomer.ActorNumber] = {.Peer = peer, .Address = address, .SeatedAt = m_judge.Now()};
   ++m_unstarted[address];
+  CountHolding(*room);
   m_seats[peer] = {room, newcomer.ActorNumber};
   m_send(peer, protocol::Joined{newcomer.ActorNumber, room->State});
   return true;
@@ -149,7 +151,7 @@ bool RoomRegistry::LooksLikeSquatter(const AddressGroup& address) {
     const auto count = counts.find(address);
     return count != counts.end() && count->second > most;
   };
-  return beyond(m_unstarted, m_rules.crowded) || beyond(m_startedWithout, m_rules.loading) || m_judge.Refused(address);
+  return beyond(m_unstarted, m_rules.crowded) || beyond(m_holding, m_rules.holding) || m_judge.Refused(address);
 }
 
 RoomRegistry::RoomHandle RoomRegistry::Open(const protocol::Join& join) {
@@ -174,11 +176,11 @@ bool RoomRegistry::Apply(Seat seat, const protocol::SetPlayerProperties& request
   if (request.Changes.Get<bool>(PvPConstant::CustomPlayer_IsReady) == true) {
     Occupant& occupant = seat.Room->Peers.at(seat.Actor);
     occupant.Owed = 0;
-    occupant.OwesStart = false;
-    EndStartedWithout(occupant);
+    occupant.StartedWithout = occupant.OwesStart = false;
   }
   // Started before its song was loaded, it speaks once it is: ready, then its scores.
   if (seat.Room->PairStarted) SetPlayed(seat.Room->Peers.at(seat.Actor));
+  CountHolding(*seat.Room);
   Broadcast(*seat.Room, protocol::PlayerChanged{seat.Actor, request.Changes});
   return true;
 }
@@ -235,10 +237,10 @@ void RoomRegistry::Start(HostedRoom& room) {
       m_judge.Credit(occupant.Address);
     } else if (!room.Ready(actor)) {
       // Its opponent plays without it, unless its song is still coming; what that costs is told when the opponent goes.
-      occupant.OwesStart = true;
-      if (!std::exchange(occupant.StartedWithout, true)) ++m_startedWithout[occupant.Address];
+      occupant.OwesStart = occupant.StartedWithout = true;
     }
   }
+  CountHolding(room);
 }
 
 void RoomRegistry::JudgeParting(HostedRoom& room, int leaver) {
@@ -289,9 +291,22 @@ bool RoomRegistry::WithinOneAddress(const HostedRoom& room) {
                                     [](const auto& seat) { return seat.second.Address; }) == room.Peers.end();
 }
 
-void RoomRegistry::EndStartedWithout(Occupant& occupant) {
-  if (std::exchange(occupant.StartedWithout, false) && --m_startedWithout[occupant.Address] == 0) {
-    m_startedWithout.erase(occupant.Address);
+void RoomRegistry::CountHolding(HostedRoom& room) {
+  const bool judged = room.Peers.size() == kSeatsPerRoom && !WithinOneAddress(room);
+  for (auto& [actor, occupant] : room.Peers) {
+    const auto other = std::ranges::find_if(room.Peers, [actor](const auto& seat) { return seat.first != actor; });
+    // A squatter that joins and stays silent looks so from the moment its opponent is ready, long before a start.
+    const bool waitedFor = judged && !room.PairStarted && room.Ready(other->first);
+    SetHolding(occupant, !room.Ready(actor) && (occupant.StartedWithout || waitedFor));
+  }
+}
+
+void RoomRegistry::SetHolding(Occupant& occupant, bool holding) {
+  if (std::exchange(occupant.Holding, holding) == holding) return;
+  if (holding) {
+    ++m_holding[occupant.Address];
+  } else if (--m_holding[occupant.Address] == 0) {
+    m_holding.erase(occupant.Address);
   }
 }
 

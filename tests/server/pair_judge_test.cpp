@@ -482,35 +482,41 @@ TEST_F(Judged, NeitherCheapCancelsNorFarmedCreditsLetASquatterHoldPlayersForLong
   EXPECT_TRUE(Refused(kSquatter));
 }
 
-TEST_F(Judged, AnAddressWithMorePlayersStartedWithoutThemThanAHouseholdHasSlowPhonesIsPassedOver) {
+TEST_F(Judged, AnAddressWithMorePlayersHoldingOthersUpThanAHouseholdHasSlowPhonesIsPassedOver) {
   constexpr const char* kHousehold = "127.0.0.9";
-  int masters = 0;
-  // Whom a player from the household finds, and who starts without it.
-  const auto join = [&] {
-    const PeerId master = Arrive(fmt::format("127.0.1.{}", ++masters));
-    Ready(master);
-    const PeerId slow = Arrive(kHousehold);
-    const bool met = Found(slow) == master;
-    if (met) Start(master);
-    return std::pair{met, slow};
-  };
-  // Four slow phones of one household, each started without it: all are served.
-  std::vector<PeerId> loading;
-  for (int i = 0; i < 4; ++i) {
-    const auto [met, slow] = join();
-    EXPECT_TRUE(met) << "phone " << i + 1;
-    loading.push_back(slow);
+  // Its players join ready masters and stay loading, while the masters wait or once they have started without them.
+  for (const bool started : {false, true}) {
+    SCOPED_TRACE(started ? "started without them" : "waited for");
+    JudgedRooms t;
+    int masters = 0;
+    // Whether a player from the household finds the master who waits.
+    const auto join = [&] {
+      const PeerId master = t.Arrive(fmt::format("127.0.1.{}", ++masters));
+      t.Ready(master);
+      const PeerId slow = t.Arrive(kHousehold);
+      const bool met = t.Found(slow) == master;
+      if (met && started) t.Start(master);
+      return std::pair{met, slow};
+    };
+    // A household with four phones loading at once is served,
+    std::vector<PeerId> loading;
+    for (int i = 0; i < 4; ++i) {
+      const auto [met, slow] = join();
+      EXPECT_TRUE(met) << "phone " << i + 1;
+      loading.push_back(slow);
+    }
+    // but beyond that its joins get rooms of their own, which nobody else is given either.
+    const auto [passedOver, alone] = join();
+    EXPECT_FALSE(passedOver);
+    EXPECT_NE(t.Found(t.Arrive("127.0.2.1")), alone);
+    t.Leave(alone);
+    // A phone whose song comes, or one that goes, takes a seat off the count.
+    t.Ready(loading[0]);
+    EXPECT_TRUE(join().first);
+    t.Leave(loading[1]);
+    t.Leave(t.Found(loading[1]));
+    EXPECT_TRUE(join().first);
   }
-  // Beyond that its joins get rooms of their own, which nobody else is given either.
-  const auto [passedOver, alone] = join();
-  EXPECT_FALSE(passedOver);
-  EXPECT_NE(Found(Arrive("127.0.2.1")), alone);
-  Leave(alone);
-  // A phone whose song comes, or one that goes, takes a seat off the count.
-  Ready(loading[0]);
-  EXPECT_TRUE(join().first);
-  Leave(loading[1]);
-  EXPECT_TRUE(join().first);
 }
 
 TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
