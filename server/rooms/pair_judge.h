@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
 #include <chrono>
-#include <deque>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -19,11 +20,13 @@ class PairJudge {
   using Log = std::function<void(std::string_view line)>;
 
   struct Settings {
-    // How long a blame or a credit counts.
+    // How long a blame or a credit counts: a whole slot of it, and each slot is a twentieth of this.
     Clock::duration memory = std::chrono::minutes(10);
     Clock::duration refusal = std::chrono::minutes(10);
     // Blames over credits that an address may have and still be served: a song that fails to load once costs nothing.
     double tolerated = 1;
+    // What an honest player earns within memory at a battle every two minutes; more would shield a squatter.
+    int mostCredits = 5;
   };
 
   PairJudge(
@@ -32,7 +35,7 @@ class PairJudge {
   // A whole blame is one lobby's wait taken from an honest player; a changed mind costs a sliver of one.
   void Blame(const AddressGroup& address, double weight = 1);
   void Credit(const AddressGroup& address);
-  // Blames over credits within memory, never below none.
+  // Blames over the credits that count, within memory, never below none.
   double Blames(const AddressGroup& address);
   bool Refused(const AddressGroup& address);
   // Forgets what is past memory, so that addresses long gone hold nothing, and serves again what has paid.
@@ -41,16 +44,32 @@ class PairJudge {
   Clock::time_point Now() const { return m_clock(); }
 
  private:
+  // A blame is kept in whole parts, so that a sum of slivers is exact: 35 thirty-fifths are one blame, not a hair more.
+  static constexpr std::int64_t kPartsPerBlame = 720'720;
+  static constexpr std::size_t kSlots = 20;
+
+  // What an address did within one slot of time; a slot sums all of it, so no entry pushes out another.
+  struct Slot {
+    std::int64_t number = -1;
+    std::int64_t blameParts = 0;
+    int credits = 0;
+  };
   struct Record {
-    std::deque<std::pair<Clock::time_point, double>> blames;
-    std::deque<Clock::time_point> credits;
+    std::array<Slot, kSlots> slots{};
     Clock::time_point refusedUntil{};
+  };
+  struct Totals {
+    std::int64_t blameParts = 0;
+    int credits = 0;  // those that count, at most `mostCredits`
   };
 
   // Null when nothing is known of the address.
   Record* Find(const AddressGroup& address);
   void Forget(const AddressGroup& address, Record& record, Clock::time_point now) const;
-  static double Weight(const Record& record);
+  std::int64_t SlotNumber(Clock::time_point time) const;
+  Slot& SlotAt(Record& record, Clock::time_point now) const;
+  Totals Sum(const Record& record) const;
+  std::int64_t ToleratedParts(const Totals& totals) const;
 
   Settings m_settings;
   std::function<Clock::time_point()> m_clock;

@@ -70,6 +70,7 @@ void RoomRegistry::Remove(PeerId peer) {
   HostedRoom& room = *seat.mapped().Room;
   const int actor = seat.mapped().Actor;
   JudgeParting(room, actor);
+  EndStartedWithout(room.Peers.at(actor));
   const Occupant leaving = room.Peers.at(actor);
   if (!leaving.Played && --m_unstarted[leaving.Address] == 0) m_unstarted.erase(leaving.Address);
   room.Peers.erase(actor);
@@ -144,8 +145,11 @@ RoomRegistry::RoomHandle RoomRegistry::Choose(const AddressGroup& address,
 }
 
 bool RoomRegistry::LooksLikeSquatter(const AddressGroup& address) {
-  const auto unstarted = m_unstarted.find(address);
-  return (unstarted != m_unstarted.end() && unstarted->second > m_rules.crowded) || m_judge.Refused(address);
+  const auto beyond = [&address](const std::map<AddressGroup, std::size_t>& counts, std::size_t most) {
+    const auto count = counts.find(address);
+    return count != counts.end() && count->second > most;
+  };
+  return beyond(m_unstarted, m_rules.crowded) || beyond(m_startedWithout, m_rules.loading) || m_judge.Refused(address);
 }
 
 RoomRegistry::RoomHandle RoomRegistry::Open(const protocol::Join& join) {
@@ -167,7 +171,12 @@ bool RoomRegistry::Apply(Seat seat, const protocol::SetPlayerProperties& request
   rooms::Player& player = *std::ranges::find(seat.Room->State.Players, seat.Actor, &rooms::Player::ActorNumber);
   if (!MergeWithinLimit(player.CustomProperties, request.Changes)) return false;
   // Its song has come: whatever its wait cost others was the link's doing, not its own.
-  if (request.Changes.Get<bool>(PvPConstant::CustomPlayer_IsReady) == true) seat.Room->Peers.at(seat.Actor).Owed = 0;
+  if (request.Changes.Get<bool>(PvPConstant::CustomPlayer_IsReady) == true) {
+    Occupant& occupant = seat.Room->Peers.at(seat.Actor);
+    occupant.Owed = 0;
+    occupant.OwesStart = false;
+    EndStartedWithout(occupant);
+  }
   // Started before its song was loaded, it speaks once it is: ready, then its scores.
   if (seat.Room->PairStarted) SetPlayed(seat.Room->Peers.at(seat.Actor));
   Broadcast(*seat.Room, protocol::PlayerChanged{seat.Actor, request.Changes});
@@ -218,14 +227,16 @@ void RoomRegistry::Start(HostedRoom& room) {
   // Alone, it plays the computer: there is no pair to judge.
   if (room.Peers.size() != kSeatsPerRoom) return;
   room.PairStarted = true;
+  room.StartedAt = m_judge.Now();
   // A household playing itself earns nothing, and owes nothing.
   if (WithinOneAddress(room)) return;
   for (auto& [actor, occupant] : room.Peers) {
     if (allReady) {
       m_judge.Credit(occupant.Address);
     } else if (!room.Ready(actor)) {
-      // Its opponent plays a whole battle without it, unless its song is still coming.
-      occupant.Owed += 1;
+      // Its opponent plays without it, unless its song is still coming; what that costs is told when the opponent goes.
+      occupant.OwesStart = true;
+      if (!std::exchange(occupant.StartedWithout, true)) ++m_startedWithout[occupant.Address];
     }
   }
 }
@@ -236,8 +247,16 @@ void RoomRegistry::JudgeParting(HostedRoom& room, int leaver) {
   // Alone, and gone before its song came, it held its opponent to the end and was never loading: what it was spared
   // is charged now. Leaving its opponent in the room, it only gives up on a slow song, which ends the wait it caused.
   const double owed = std::exchange(leaving.Owed, 0);
+  leaving.OwesStart = false;
   if (!paired) m_judge.Blame(leaving.Address, owed);
-  if (!paired || room.PairStarted || WithinOneAddress(room)) return;
+  if (!paired || WithinOneAddress(room)) return;
+  if (room.PairStarted) {
+    // Started without its song, the one left behind cost the leaver the time it played alone, a whole battle at most.
+    Occupant& staying =
+        room.Peers.begin()->first == leaver ? std::next(room.Peers.begin())->second : room.Peers.begin()->second;
+    if (std::exchange(staying.OwesStart, false)) staying.Owed += CostSince(room.StartedAt);
+    return;
+  }
   const int masterActor = room.State.MasterActor;
   Occupant& master = room.Peers.at(masterActor);
   const bool due = m_judge.Now() >= master.SeatedAt + m_rules.countdown;
@@ -257,14 +276,23 @@ void RoomRegistry::JudgeParting(HostedRoom& room, int leaver) {
 }
 
 double RoomRegistry::CostOfParting(const HostedRoom& room) const {
-  const auto paired = std::max(room.Peers.begin()->second.SeatedAt, std::next(room.Peers.begin())->second.SeatedAt);
-  const auto held = std::max<PairJudge::Clock::duration>(m_judge.Now() - paired, std::chrono::seconds(1));
+  return CostSince(std::max(room.Peers.begin()->second.SeatedAt, std::next(room.Peers.begin())->second.SeatedAt));
+}
+
+double RoomRegistry::CostSince(PairJudge::Clock::time_point since) const {
+  const auto held = std::max<PairJudge::Clock::duration>(m_judge.Now() - since, std::chrono::seconds(1));
   return std::min(1.0, std::chrono::duration<double>(held) / m_rules.patience);
 }
 
 bool RoomRegistry::WithinOneAddress(const HostedRoom& room) {
   return std::ranges::adjacent_find(room.Peers, std::ranges::not_equal_to{},
                                     [](const auto& seat) { return seat.second.Address; }) == room.Peers.end();
+}
+
+void RoomRegistry::EndStartedWithout(Occupant& occupant) {
+  if (std::exchange(occupant.StartedWithout, false) && --m_startedWithout[occupant.Address] == 0) {
+    m_startedWithout.erase(occupant.Address);
+  }
 }
 
 void RoomRegistry::SetPlayed(Occupant& occupant) {

@@ -24,6 +24,9 @@ class RoomRegistry {
     // Places that one address holds unstarted at once (waiting, or in a pair that has not started) past which it is
     // taken for a squatter: far more than a household or a café has searching at once.
     std::size_t crowded = 16;
+    // Players of one address seated in battles started without them and not yet ready, past which it is taken for a
+    // squatter: more than a household has slow phones loading at once.
+    std::size_t loading = 3;
     // A game closes its room when its lobby's countdown ends, so a room waiting longer than this for its player's
     // opponent is not a game's.
     std::chrono::seconds lobby{40};
@@ -55,6 +58,10 @@ class RoomRegistry {
     // Blame held back while its song may still be coming: forgiven when it says ready, or gives up with its opponent
     // still there, and charged if it leaves alone first.
     double Owed = 0;
+    // Started beside while not ready, and not ready since: counted against its address.
+    bool StartedWithout = false;
+    // What that start cost is measured when its opponent leaves: the time the opponent spent without it.
+    bool OwesStart = false;
   };
   struct HostedRoom {
     rooms::Room State;
@@ -63,6 +70,7 @@ class RoomRegistry {
     std::map<int, Occupant> Peers;  // by actor number
     // The present pair's master has started its battle; a pair is judged only before that.
     bool PairStarted = false;
+    PairJudge::Clock::time_point StartedAt{};
 
     bool Admits() const;
     // Only an open, listed room with a free seat answers to its name, so a name can stand for many rooms at once.
@@ -80,14 +88,19 @@ class RoomRegistry {
   RoomHandle ChooseRoom(const rooms::protocol::Join& join, const AddressGroup& address);
   // The waiting room that suits a newcomer from `address` best, or m_rooms.end().
   RoomHandle Choose(const AddressGroup& address, const std::function<bool(const HostedRoom&)>& waits);
-  // Many places waiting or unstarted at once, or refused.
+  // Many places waiting or unstarted at once, more players started without them than a household has slow phones, or
+  // refused.
   bool LooksLikeSquatter(const AddressGroup& address);
   RoomHandle Open(const rooms::protocol::Join& join);
   void Start(HostedRoom& room);
   void JudgeParting(HostedRoom& room, int leaver);
   // Of one lobby's wait, what a pair that broke up now cost the one left in it: a changed mind costs a sliver.
   double CostOfParting(const HostedRoom& room) const;
+  // Of one lobby's wait, at least a second's worth and at most one, what `since` has taken until now.
+  double CostSince(PairJudge::Clock::time_point since) const;
   void SetPlayed(Occupant& occupant);
+  // It has said ready, or gone: it no longer holds a started battle up.
+  void EndStartedWithout(Occupant& occupant);
   // A pair of one household keeps nobody else from a battle, so it is never judged.
   static bool WithinOneAddress(const HostedRoom& room);
   bool Apply(Seat seat, const rooms::protocol::Leave& leave);
@@ -101,8 +114,9 @@ class RoomRegistry {
   AddressOf m_addressOf;
   PairJudge& m_judge;
   Rules m_rules;
-  std::map<AddressGroup, std::size_t> m_unstarted;  // seated places not yet played, by address
-  std::list<HostedRoom> m_rooms;                    // oldest first, so the longest wait is met first
+  std::map<AddressGroup, std::size_t> m_unstarted;       // seated places not yet played, by address
+  std::map<AddressGroup, std::size_t> m_startedWithout;  // seated players started without them, by address
+  std::list<HostedRoom> m_rooms;                         // oldest first, so the longest wait is met first
   std::map<PeerId, Seat> m_seats;
 };
 

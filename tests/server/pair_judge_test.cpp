@@ -125,6 +125,21 @@ class JudgedRooms {
     for (const PeerId peer : {host, joiner, waiter, guest}) Leave(peer);
   }
 
+  // Two addresses that meet, both ready, and start at once: a credit to each.
+  void Farm(const std::string& first, const std::string& second) {
+    const auto [one, other] = Meet(first, second);
+    Ready(other);
+    Start(one);
+    Leave(one);
+    Leave(other);
+  }
+  // `first` waits and leaves as soon as `second` joins: a second's worth of a lobby.
+  void Cancel(const std::string& first, const std::string& second) {
+    const auto [one, other] = Meet(first, second);
+    Leave(one);
+    Leave(other);
+  }
+
   // An honest pair that meets, loads, and plays.
   void Play(const std::string& first, const std::string& second, PairJudge::Clock::duration load = 2s) {
     const auto [one, other] = Meet(first, second);
@@ -310,6 +325,39 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
          t.StillMeets("127.0.0.9");
        },
        0},
+      {"a player who battles every two minutes for half an hour, cancelling or failing a song now and then",
+       [](JudgedRooms& t) {
+         for (int i = 0; i < 15; ++i) {
+           t.Play(fmt::format("127.0.1.{}", i), "127.0.0.9");
+           if (i % 3 == 1) {
+             const auto [master, cancels] = t.Meet(fmt::format("127.0.2.{}", i), "127.0.0.9");
+             t.Pass(25s);
+             t.Leave(cancels);
+             t.Leave(master);
+           } else if (i % 5 == 3) {
+             const auto [master, fails] = t.Meet(fmt::format("127.0.2.{}", i), "127.0.0.9");
+             t.Pass(15s);
+             t.Leave(fails);
+             t.Leave(master);
+           }
+           t.Pass(30s);
+         }
+         t.StillMeets("127.0.0.9");
+       },
+       0},
+      {"a slow link whose master starts the moment it joins and leaves a second later, cancelled 20 s after joining",
+       [](JudgedRooms& t) {
+         for (int i = 0; i < 3; ++i) {
+           const auto [master, slow] = t.Meet("127.0.1.1", "127.0.0.9");
+           t.Start(master);
+           t.Pass(1s);
+           t.Leave(master);
+           t.Pass(19s);
+           t.Leave(slow);
+         }
+         t.StillMeets("127.0.0.9");
+       },
+       0.1},
       {"a player who cancels half a second after being matched, joining or waiting, three times in ten minutes",
        [](JudgedRooms& t) {
          for (int i = 0; i < 3; ++i) {
@@ -382,6 +430,89 @@ TEST_F(Judged, AnAddressThatKeepsBreakingPairsIsRefusedForAWhile) {
   EXPECT_EQ(Log().size(), 3U);
 }
 
+TEST_F(Judged, NeitherCheapCancelsNorFarmedCreditsLetASquatterHoldPlayersForLong) {
+  constexpr const char* kSquatter = "127.0.0.66";
+  constexpr const char* kAccomplice = "127.0.0.67";
+  struct Case {
+    const char* name;
+    int credits;
+    int cancelsAfterEach;  // a thirty-fifth each, made with its accomplice
+    int held;              // honest players it holds before it is refused
+  };
+  const Case cases[] = {
+      {"two credits, and 63 cancels after each player held", 2, 63, 2},
+      {"70 credits, farmed in a minute", 70, 0, 7},
+  };
+  for (const auto& [name, credits, cancelsAfterEach, mostHeld] : cases) {
+    SCOPED_TRACE(name);
+    JudgedRooms t;
+    for (int i = 0; i < credits; ++i) t.Farm(kSquatter, kAccomplice);
+    int held = 0;
+    for (int i = 0; i < 12 && !t.Refused(kSquatter); ++i) {
+      // It sits ready and never starts, and its visitor waits its whole 35 s for a start.
+      const PeerId squatter = t.Arrive(kSquatter);
+      t.Ready(squatter);
+      const PeerId visitor = t.Arrive(fmt::format("127.0.1.{}", i));
+      held += t.Found(visitor) == squatter;
+      t.Pass(2s);
+      t.Ready(visitor);
+      t.Pass(33s);
+      t.Leave(visitor);
+      t.Leave(squatter);
+      for (int j = 0; j < cancelsAfterEach && !t.Refused(kSquatter); ++j) t.Cancel(kSquatter, kAccomplice);
+    }
+    EXPECT_TRUE(t.Refused(kSquatter));
+    EXPECT_EQ(held, mostHeld);
+  }
+
+  // Slivers add up to whole blames exactly: beside one credit, 35 cancels and a whole blame are just what is tolerated.
+  for (int i = 0; i < 35; ++i) Cancel(kSquatter, kAccomplice);
+  EXPECT_EQ(Blames(kSquatter), 1);
+  Farm(kSquatter, kAccomplice);
+  EXPECT_EQ(Blames(kSquatter), 0);
+  const PeerId squatter = Arrive(kSquatter);
+  Ready(squatter);
+  const PeerId visitor = Arrive("127.0.1.1");
+  Pass(35s);
+  Leave(visitor);
+  Leave(squatter);
+  EXPECT_EQ(Blames(kSquatter), 1);
+  EXPECT_FALSE(Refused(kSquatter));
+  Cancel(kSquatter, kAccomplice);
+  EXPECT_TRUE(Refused(kSquatter));
+}
+
+TEST_F(Judged, AnAddressWithMorePlayersStartedWithoutThemThanAHouseholdHasSlowPhonesIsPassedOver) {
+  constexpr const char* kHousehold = "127.0.0.9";
+  int masters = 0;
+  // Whom a player from the household finds, and who starts without it.
+  const auto join = [&] {
+    const PeerId master = Arrive(fmt::format("127.0.1.{}", ++masters));
+    Ready(master);
+    const PeerId slow = Arrive(kHousehold);
+    const bool met = Found(slow) == master;
+    if (met) Start(master);
+    return std::pair{met, slow};
+  };
+  // Four slow phones of one household, each started without it: all are served.
+  std::vector<PeerId> loading;
+  for (int i = 0; i < 4; ++i) {
+    const auto [met, slow] = join();
+    EXPECT_TRUE(met) << "phone " << i + 1;
+    loading.push_back(slow);
+  }
+  // Beyond that its joins get rooms of their own, which nobody else is given either.
+  const auto [passedOver, alone] = join();
+  EXPECT_FALSE(passedOver);
+  EXPECT_NE(Found(Arrive("127.0.2.1")), alone);
+  Leave(alone);
+  // A phone whose song comes, or one that goes, takes a seat off the count.
+  Ready(loading[0]);
+  EXPECT_TRUE(join().first);
+  Leave(loading[1]);
+  EXPECT_TRUE(join().first);
+}
+
 TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
   struct Case {
     const char* name;
@@ -422,6 +553,14 @@ TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
        [](JudgedRooms& t, PeerId master, PeerId joiner) {
          t.Pass(25s);
          t.Start(master);
+         t.Pass(20s);
+         t.Leave(joiner);
+       }},
+      {"the master starts while the joiner is still loading and leaves 14 s later; the joiner then gives up", 0, 0.4,
+       [](JudgedRooms& t, PeerId master, PeerId joiner) {
+         t.Start(master);
+         t.Pass(14s);
+         t.Leave(master);
          t.Pass(20s);
          t.Leave(joiner);
        }},

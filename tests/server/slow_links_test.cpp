@@ -9,6 +9,7 @@
 #include "battle/realtime.h"
 #include "core/config/scene_id.h"
 #include "support/battle.h"
+#include "support/profiles.h"
 
 namespace sonarra {
 namespace {
@@ -164,6 +165,23 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
     EXPECT_FALSE(slow.InRoom());
   }
 
+  // The master it joins raises its start at once and leaves a second later; alone, its song still coming, the slow one
+  // taps Cancel 20 s after joining. One address does this to it every time.
+  void JoinsAMasterWhoStartsAndLeavesAtOnce(int /*search*/) {
+    std::optional<test::Rival> master{std::in_place, server, test::kFirstLockedSong};
+    ASSERT_NO_FATAL_FAILURE(Search());
+    ASSERT_EQ(OpponentOf(slow), test::Rival::kName);
+    master->StartBattle();
+    WaitInRealTime(1);
+    master.reset();
+    WaitInRealTime(19);
+    ASSERT_NO_FATAL_FAILURE(StillLoading());
+    ASSERT_TRUE(slow.CanTap("Cancel"));
+    slow.Tap("Cancel");
+    slow.Wait(0.5);
+    EXPECT_FALSE(slow.InRoom());
+  }
+
   // Half a second after being matched, joining or joined, the slow one cancels.
   void ChangesItsMind(int search) {
     test::BattlePhone& other = Newcomer();
@@ -221,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, SlowLinks,
                                          Sequence{"SlowCreator", &SlowLinks::WaitsForAPlayerWhoGivesUp},
                                          Sequence{"Newcomer", &SlowLinks::JoinsAPlayerWhoLeaves},
                                          Sequence{"ChangedMind", &SlowLinks::ChangesItsMind},
+                                         Sequence{"RushedJoiner", &SlowLinks::JoinsAMasterWhoStartsAndLeavesAtOnce},
                                          Sequence{"JoinerGivesUp", &SlowLinks::JoinsAndGivesUpWaiting},
                                          Sequence{"CreatorGivesUp", &SlowLinks::CreatesAndGivesUpWaiting}),
                          [](const auto& info) { return std::string(info.param.name); });
