@@ -241,15 +241,16 @@ class SteppedLink : public rooms::Link {
 };
 
 // A game's search as the launcher makes it: join or create the mode's room and load its song, saying ready once it is
-// in. The master starts once both are ready, or at the end of its countdown with whoever is there: it closes the room
-// at once, and raises the start once its own song is in. A player who is not master waits for the start until 35 s
-// after joining; one started before its song is in says ready when it comes, then raises the start and plays. A started
-// player publishes its score through a short battle and then leaves.
+// in. The master starts once both are ready, or at the end of its countdown with whoever is there, its song in or not:
+// it closes the room and raises the start at once. A player who is not master waits for the start until 35 s after
+// joining. A started player whose song is in plays at once; one started before its song is in says ready when it
+// comes, and plays then. It publishes its score through its battle and then leaves.
 class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
  public:
   static constexpr auto kCountdown = 30s;
   static constexpr auto kStartGrace = 5s;
-  static constexpr auto kBattle = 30s;
+  // The shortest song (54 s) after the versus popup (2.5 s) and the battle's countdown (4 s).
+  static constexpr auto kBattle = 60s;
   static constexpr auto kScoreEvery = 1500ms;
   static constexpr const char* kMode = "Amateur";
 
@@ -279,7 +280,7 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
     if (m_left) return;
     Dispatch(*this);
     if (m_left) return;
-    if (m_metAt && m_outcome == Outcome::Searching) {
+    if (m_metAt && !m_started) {
       if (m_whims.cancel && now >= *m_metAt + *m_whims.cancel) return Leave(Outcome::Failed);
       // Not even a goodbye: the server is to find out for itself.
       if (m_whims.loseLink && now >= *m_metAt + *m_whims.loseLink) {
@@ -291,29 +292,30 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
     if (m_joinedAt && !m_songIn && now >= *m_joinedAt + m_load && InRoom()) {
       m_songIn = true;
       SetPlayerProperties({{PvPConstant::CustomPlayer_IsReady, true}});
-      if (m_outcome != Outcome::Searching) LoadLevel(now);
+      if (m_started) Play(now);
     }
-    if (m_outcome == Outcome::Searching && now >= m_countdownEnds && !m_countdownRan) {
+    if (!m_started && now >= m_countdownEnds && !m_countdownRan) {
       m_countdownRan = true;
       // Never seated by the end of its countdown: the game shows a failed match.
       if (!m_joinedAt) return Leave(Outcome::Failed);
       if (IsMasterClient()) {
-        StartBattle(Outcome::Computer);
+        Start(now);
       } else {
         m_giveUpAt = std::max(now, *m_joinedAt + kCountdown) + kStartGrace;
       }
     }
-    if (m_outcome == Outcome::Searching && m_giveUpAt && now >= *m_giveUpAt) return Leave(Outcome::Failed);
-    if (m_startedAt && now >= m_nextScore) {
+    if (!m_started && m_giveUpAt && now >= *m_giveUpAt) return Leave(Outcome::Failed);
+    if (m_battleAt && now >= m_nextScore) {
       m_nextScore = now + kScoreEvery;
       SetPlayerProperties({{PvPConstant::CustomPlayer_Score, ++m_score}});
     }
-    if (m_startedAt && now >= *m_startedAt + kBattle) Leave(m_outcome);
+    if (m_battleAt && now >= *m_battleAt + kBattle) Leave(m_heard ? Outcome::Played : Outcome::Computer);
   }
 
   bool Done() const { return m_left; }
   Outcome Result() const { return m_outcome; }
-  // Its battle started with a person: both were ready when the master raised the start.
+  // Its battle was with a person: the opponent said ready or published a score while it played. A peer that never says
+  // ready leaves it a score stuck at 0; one that comes late, within the battle, is played.
   bool Played() const { return m_outcome == Outcome::Played; }
   // Seated beside another player at some time in its search.
   bool Met() const { return m_metAt.has_value(); }
@@ -331,27 +333,28 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
   void OnDisconnected(rooms::DisconnectCause cause) override {
     if (m_left) return;
     m_turnedAway = cause != rooms::DisconnectCause::ByClient;
-    if (m_outcome == Outcome::Searching) m_outcome = Outcome::Failed;
+    m_outcome = Outcome::Failed;
     m_left = true;
   }
   void OnPlayerEnteredRoom(const rooms::Player&) override {
     if (!m_metAt) m_metAt = Clock::now();
   }
-  void OnPlayerPropertiesUpdate(const rooms::Player&, const rooms::PropertyTable& changed) override {
-    if (changed.Get<bool>(PvPConstant::CustomPlayer_IsReady) == true && m_outcome == Outcome::Searching &&
-        IsMasterClient() && BothReady()) {
-      StartBattle(Outcome::Played);
+  void OnPlayerPropertiesUpdate(const rooms::Player& player, const rooms::PropertyTable& changed) override {
+    const bool ready = changed.Get<bool>(PvPConstant::CustomPlayer_IsReady) == true;
+    if (m_battleAt && player.ActorNumber != LocalPlayer().ActorNumber &&
+        (ready || changed.Get<int>(PvPConstant::CustomPlayer_Score))) {
+      m_heard = true;
     }
+    if (ready && !m_started && IsMasterClient() && BothReady()) Start(Clock::now());
   }
   void OnPlayerLeftRoom(const rooms::Player&) override {
     // Its countdown ran out while the start was the master's to give; now it is its own.
-    if (m_outcome == Outcome::Searching && m_countdownRan && IsMasterClient()) StartBattle(Outcome::Computer);
+    if (!m_started && m_countdownRan && IsMasterClient()) Start(Clock::now());
   }
   void OnEvent(std::uint8_t code, const rooms::Value&) override {
-    if (code != PvPConstant::EventCode_LoadLevel || IsMasterClient() || m_outcome != Outcome::Searching) return;
-    // Started before its song was in, it plays a master that has gone on with the computer.
-    m_outcome = m_songIn && BothReady() ? Outcome::Played : Outcome::Computer;
-    LoadLevel(Clock::now());
+    if (code != PvPConstant::EventCode_LoadLevel || IsMasterClient() || m_started) return;
+    m_started = true;
+    if (m_songIn) Play(Clock::now());
   }
 
   // As the game reads a player who has not said: ready.
@@ -361,17 +364,19 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
              return player.CustomProperties.Get<bool>(PvPConstant::CustomPlayer_IsReady).value_or(true);
            });
   }
-  void StartBattle(Outcome outcome) {
-    m_outcome = outcome;
+  // The master's start, with whoever is there: it goes out at once, and its own battle begins once its song is in.
+  void Start(Clock::time_point now) {
+    m_started = true;
     SetRoomAccess(false, false);
-    LoadLevel(Clock::now());
-  }
-  // The start is due; it goes out, and the battle begins, once the song is in.
-  void LoadLevel(Clock::time_point now) {
-    if (!m_songIn || m_startedAt) return;
-    m_startedAt = now;
     RaiseEvent(PvPConstant::EventCode_LoadLevel, {}, {}, {});
+    if (m_songIn) Play(now);
+  }
+  void Play(Clock::time_point now) {
+    if (m_battleAt) return;
+    m_battleAt = now;
     m_nextScore = now + kScoreEvery;
+    // As the game's own start does on the device that was given it; the master has raised it already.
+    if (!IsMasterClient()) RaiseEvent(PvPConstant::EventCode_LoadLevel, {}, {}, {});
   }
   void Leave(Outcome outcome) {
     m_outcome = outcome;
@@ -391,7 +396,11 @@ class Searcher : public rooms::RoomClient, private rooms::RoomCallbacks {
   bool m_songIn = false;
   bool m_countdownRan = false;
   std::optional<Clock::time_point> m_giveUpAt;
-  std::optional<Clock::time_point> m_startedAt;
+  // The start was given or received.
+  bool m_started = false;
+  std::optional<Clock::time_point> m_battleAt;
+  // The opponent said ready or published a score during this player's battle.
+  bool m_heard = false;
   Clock::time_point m_nextScore;
   int m_score = 0;
   Outcome m_outcome = Outcome::Searching;
@@ -437,9 +446,9 @@ PlayedShares PlaySquatted(int run, Squat squat) {
   return {played(0), played(kCountedFrom)};
 }
 
-// The share of honest players whose battle started with a person, while squatters hold one address's 64 places in
-// each shape that keeps a player from its battle, or 16 addresses hold 3 places each in all of them; the five runs go
-// side by side.
+// The share of honest players whose battle was with a person who played, while squatters hold one address's 64 places
+// in each shape that keeps a player from its battle, or 16 addresses hold 3 places each in all of them; the five runs
+// go side by side.
 void MeasurePlayedUnderSquatters() {
   using Seats = test::Crowd::Seats;
   using Crowds = std::vector<std::unique_ptr<test::Crowd>>;
@@ -561,9 +570,9 @@ int RefusedOnSlowLink(int index, const std::string& name, const std::vector<Slow
   return refused;
 }
 
-// Players whose songs take 100 to 200 s to come, as they do at the slowest that a game still downloads, each in a way
-// that the other side or its own change of mind breaks up its pair three times; then it must still meet a player who
-// waits, and be met while it waits. The four cases go side by side.
+// Players whose songs take 100 to 200 s to come, as they do at the slowest that a game still downloads, each three
+// times in a pair that starts without its song or that the other side or its own change of mind breaks up; then it must
+// still meet a player who waits, and be met while it waits. The four cases go side by side.
 int SlowLinkRefusals() {
   const Searcher::Whims cancels{.cancel = 5s};
   const Searcher::Whims losesLink{.loseLink = 5s};
@@ -574,9 +583,10 @@ int SlowLinkRefusals() {
     return searches;
   };
   const std::pair<std::string, std::vector<SlowSearch>> cases[] = {
-      // Joins a player who starts at its countdown, long before the song is in.
+      // Joins a player who starts at its countdown, long before the song is in, and plays when it comes.
       {"joiner", thenMeets({{.song = 100s}, {.song = 150s}, {.song = 200s}})},
-      // Waits, and its partner gives up on a start that can't go out before the song is in.
+      // Waits, and starts at its countdown, long before the song is in: its partner plays that battle, and it plays
+      // its own when the song comes.
       {"creator",
        thenMeets({{.joins = false, .song = 100s}, {.joins = false, .song = 150s}, {.joins = false, .song = 200s}})},
       // Joins a player who is ready, and who taps Cancel or loses its link while the song comes.

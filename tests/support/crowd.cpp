@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 
 #include "battle/pvp_constant.h"
 #include "services/rooms/protocol.h"
@@ -30,13 +31,16 @@ using Clock = std::chrono::steady_clock;
 
 // How often a joiner looks for a room that waits.
 constexpr auto kProbe = std::chrono::milliseconds(500);
-// A loader's song, as a slow link brings it, and its scores through a battle once it plays.
+// The server drops a peer that has been outside any room for 5 s, and looks every quarter of a second: within 4 s
+// outside, a joiner sits alone in a hidden room for a little longer than one look.
+constexpr auto kOutsideAtMost = std::chrono::seconds(4);
+constexpr auto kSeenSeated = std::chrono::milliseconds(300);
+// A loader's song, as a slow link brings it, and its scores through a battle once it plays: the shortest song, after
+// the versus popup and the battle's countdown.
 constexpr auto kLoaderSong = std::chrono::seconds(120);
-constexpr auto kBattle = std::chrono::seconds(30);
+constexpr auto kBattle = std::chrono::seconds(60);
 constexpr auto kScoreEvery = std::chrono::milliseconds(1500);
 constexpr const char* kNickName = "Crowd";
-
-bool Joins(Crowd::Seats seats) { return seats == Crowd::Seats::Joiner || seats == Crowd::Seats::Loader; }
 
 bool SitsFirst(Crowd::Seats seats) {
   return seats == Crowd::Seats::Waiting || seats == Crowd::Seats::Refill || seats == Crowd::Seats::Closer;
@@ -63,7 +67,7 @@ std::string JoinFor(Crowd::Seats seats, std::size_t asked, const std::vector<std
     join.Mode = protocol::JoinMode::Create;
     join.RoomName = fmt::format("Hidden {}", asked);
     join.Options.IsVisible = false;
-  } else if (Joins(seats)) {
+  } else if (seats == Crowd::Seats::Loader) {
     return Home();
   }
   return protocol::Encode<Request>(join);
@@ -102,8 +106,17 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
   std::size_t pending = 0;
   // A room under a mode's name is opened only once all are made, or the next would be refused for the open one.
   std::vector<ENetPeer*> closed;
-  // A joiner's next look for a waiting room, while it is at home.
+  // A loader's next look for a waiting room, while it is at home.
   std::map<ENetPeer*, Clock::time_point> atHome;
+  // A joiner, outside any room or beside somebody.
+  struct Joiner {
+    Clock::time_point outsideSince;  // as the server counts its time outside, or a little before
+    Clock::time_point nextLook;
+    bool asking = false;
+    std::optional<Clock::time_point> aloneUntil;  // in a hidden room of its own, to be seen seated
+    std::optional<Clock::time_point> besideSince;
+  };
+  std::map<ENetPeer*, Joiner> joiners;
   std::map<ENetPeer*, std::string> roomOf;
   // A loader seated beside somebody, until it goes home.
   struct Loading {
@@ -116,7 +129,7 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
   };
   std::map<ENetPeer*, Loading> loading;
   // A squatter asks again for a place that it was dropped from.
-  const bool comesBack = SitsFirst(seats) || Joins(seats);
+  const bool comesBack = SitsFirst(seats) || seats == Seats::Joiner || seats == Seats::Loader;
   const auto hold = [&](ENetPeer& peer) {
     peer.data = Holding();
     --pending;
@@ -145,6 +158,21 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
       send(*peer, protocol::Leave{});
       send(*peer, GameJoin(protocol::JoinMode::JoinOrCreate, m_modes.front()));
     }
+    for (auto& [peer, state] : joiners) {
+      if (state.aloneUntil) {
+        if (now < *state.aloneUntil) continue;
+        send(*peer, protocol::Leave{});
+        state = {.outsideSince = now, .nextLook = now};
+      } else if (state.asking || state.besideSince) {
+        continue;
+      } else if (now >= state.outsideSince + kOutsideAtMost) {
+        state.asking = true;
+        enet::Send(*peer, Home());
+      } else if (now >= state.nextLook) {
+        state.asking = true;
+        send(*peer, GameJoin(protocol::JoinMode::JoinOrCreate, m_modes.front()));
+      }
+    }
     for (auto each = loading.begin(); each != loading.end();) {
       auto& [peer, state] = *each;
       if (!state.playing && now >= state.songAt) {
@@ -172,6 +200,9 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
         peer.data = nullptr;
         if (seats == Seats::None) {
           hold(peer);
+        } else if (seats == Seats::Joiner) {
+          hold(peer);
+          joiners[&peer] = {.outsideSince = Clock::now(), .nextLook = Clock::now()};
         } else {
           enet::Send(peer, JoinFor(seats, asked++, m_modes));
         }
@@ -180,6 +211,30 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
         if (!notice) continue;
         const auto* joined = std::get_if<protocol::Joined>(&*notice);
         if (joined) roomOf[&peer] = joined->State.Name;
+        if (peer.data == Holding() && seats == Seats::Joiner) {
+          Joiner& state = joiners.at(&peer);
+          const auto now = Clock::now();
+          if (state.besideSince) {
+            // Beside somebody it stays, silent, until they go.
+            if (!std::holds_alternative<protocol::PlayerLeft>(*notice)) continue;
+            send(peer, protocol::Leave{});
+            // Gone as soon as it came, it may not have been seen seated.
+            if (now - *state.besideSince >= kSeenSeated) state.outsideSince = now;
+            state.besideSince.reset();
+            state.nextLook = now + kProbe;
+          } else if (joined && joined->State.Name == "Home") {
+            state.aloneUntil = now + kSeenSeated;
+          } else if (joined && joined->State.Players.size() >= 2) {
+            state.asking = false;
+            state.besideSince = now;
+          } else if (joined || std::holds_alternative<protocol::JoinFailed>(*notice)) {
+            // Nobody waited: a room of its own would only hold a place.
+            if (joined) send(peer, protocol::Leave{});
+            state.asking = false;
+            state.nextLook = now + kProbe;
+          }
+          continue;
+        }
         if (peer.data == Holding()) {
           // Left alone too, it joins by name again, beside the next player who waits.
           if (seats == Seats::Refill && (std::holds_alternative<protocol::PlayerEntered>(*notice) ||
@@ -190,24 +245,21 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
             send(peer, protocol::RoomAccess{false, false});
           } else if (seats == Seats::Closer && std::holds_alternative<protocol::PlayerLeft>(*notice)) {
             send(peer, protocol::RoomAccess{true, true});
-          } else if (seats == Seats::Joiner && std::holds_alternative<protocol::PlayerLeft>(*notice)) {
-            goHome(peer);
           } else if (seats == Seats::Loader && std::holds_alternative<protocol::PlayerLeft>(*notice)) {
             // Its opponent gone, it goes home, but only once its song is in and it has said ready.
             if (const auto state = loading.find(&peer); state != loading.end()) state->second.alone = true;
           } else if (seats == Seats::Loader && std::holds_alternative<protocol::PlayerEntered>(*notice)) {
             if (const auto state = loading.find(&peer); state != loading.end()) state->second.alone = false;
-          } else if (Joins(seats) && joined) {
+          } else if (seats == Seats::Loader && joined) {
             // Beside somebody it stays; alone, it made the room itself, and goes home to look again.
             if (joined->State.Name == "Home") {
               atHome[&peer] = Clock::now() + kProbe;
             } else if (joined->State.Players.size() < 2) {
               goHome(peer);
-            } else if (seats == Seats::Loader &&
-                       std::ranges::count(joined->State.Players, kNickName, &rooms::Player::NickName) > 1) {
+            } else if (std::ranges::count(joined->State.Players, kNickName, &rooms::Player::NickName) > 1) {
               // Its own kind keeps nobody from a battle.
               goHome(peer);
-            } else if (seats == Seats::Loader) {
+            } else {
               loading[&peer] = {.songAt = Clock::now() + kLoaderSong};
             }
           }
@@ -217,11 +269,12 @@ void Crowd::Serve(const std::stop_token& stop, int port, std::size_t count, Seat
           closed.push_back(&peer);
         } else if (joined || std::holds_alternative<protocol::RoomAccess>(*notice)) {
           hold(peer);
-          if (Joins(seats)) atHome[&peer] = Clock::now() + kProbe;
+          if (seats == Seats::Loader) atHome[&peer] = Clock::now() + kProbe;
         }
       } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
         std::erase(closed, &peer);
         atHome.erase(&peer);
+        joiners.erase(&peer);
         roomOf.erase(&peer);
         loading.erase(&peer);
         const bool held = std::exchange(peer.data, nullptr) == Holding();

@@ -23,10 +23,14 @@ class Crowd {
     Refill,  // leaves when a visitor comes or goes, and joins by name again
     Closer,  // closes the room when a visitor comes, as a master about to start, and never starts; opens it again
              // when the visitor has gone
-    Joiner,  // waits in a hidden room of its own, joins by name whenever a room waits under it, and stays there
-    // As Joiner, but as a player on a slow link: its song takes 120 s from its joining, then it says ready, raises the
-    // start and publishes a score now and then until its opponent has gone or a battle is over, and goes home to look
-    // again; it passes over a room of its own kind
+    // Connected outside any room, it joins by name every half second, leaves at once a room that it made itself, and
+    // stays beside whoever it meets until they go. Now and then a moment alone in a hidden room keeps it from being
+    // dropped as idle.
+    Joiner,
+    // As a player on a slow link: waits in a hidden room of its own and joins by name whenever a room waits under it;
+    // its song takes 120 s from its joining, then it says ready, raises the start and publishes a score now and then
+    // until its opponent has gone or a battle is over, and goes home to look again; it passes over a room of its own
+    // kind
     Loader,
   };
 
