@@ -117,9 +117,9 @@ class RoomRegistry {
   AddressOf m_addressOf;
   PairJudge& m_judge;
   Rules m_rules;
-  std::map<AddressGroup, std::size_t> m_unstarted;       // seated places not yet played, by address
+  std::map<AddressGroup, std::size_t> m_unstarted;  // seated places not yet played, by address
   std::map<AddressGroup, std::size_t> m_holding;    // seated players that hold a ready opponent up, by address
-  std::list<HostedRoom> m_rooms;                         // oldest first, so the longest wait is met first
+  std::list<HostedRoom> m_rooms;                    // oldest first, so the longest wait is met first
   std::map<PeerId, Seat> m_seats;
 };
 
