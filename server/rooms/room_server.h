@@ -23,8 +23,8 @@ struct RoomServerSettings {
   // Peers from one address (for IPv6, one /64) at once. A household or a café behind one router never meets it; one
   // more is refused at connection.
   std::size_t max_peers_per_address = 64;
-  // An address that breaks more than one pair's worth before their start beyond those it plays, within
-  // `pair_memory`, is refused for `refusal`: its new connections, and its places that have not started.
+  // An address that breaks more than one pair's worth beyond those it plays (five at most) within `pair_memory` is
+  // refused for `refusal`: its new connections, and its places that have not started.
   std::chrono::milliseconds pair_memory{std::chrono::minutes(10)};
   std::chrono::milliseconds refusal{std::chrono::minutes(10)};
   // Places that one address may hold waiting or unstarted at once before its rooms are passed over and its joins get
