@@ -53,6 +53,24 @@ struct OverASlowLink : testing::Test {
     EXPECT_TRUE(fast.Shows(slow.Name()) && slow.Shows(fast.Name()));
   }
 
+  // The song outlasts the fast one's battle: it plays, waits for a score that never comes, settles and leaves; then the
+  // slow one plays the computer. Neither is told the match failed.
+  void PlayOneAfterTheOther() {
+    fast.WaitForSong();
+    ASSERT_FALSE(PlaysTheComputer(fast));
+    fast.Wait(20);
+    fast.Finish(700);
+    fast.WaitUntil([&] { return !fast.InRoom(); }, PvPConstant::TIME_OUT_DURATION + 2);
+    fast.WaitUntil([&] { return Settled(fast); }, 5);
+    ASSERT_NO_FATAL_FAILURE(StillInTheLobby());
+
+    StartsOnceItsSongIsIn();
+    EXPECT_TRUE(PlaysTheComputer(slow));
+    slow.Finish(300);
+    slow.WaitUntil([&] { return Settled(slow); }, 60);
+    EXPECT_FALSE(slow.Shows(kFailed) || fast.Shows(kFailed));
+  }
+
   static bool Settled(test::BattlePhone& phone) { return phone.Shows("VICTORY") || phone.Shows("DEFEAT"); }
 
   static bool PlaysTheComputer(test::BattlePhone& phone) {
@@ -83,18 +101,7 @@ TEST_F(OverASlowLink, AJoinerWhoseSongOutlastsTheMastersBattlePlaysTheComputer) 
   fast.FindMatch();
   slow.FindMatch();
   slow.Wait(PvPConstant::TIME_OUT_DURATION + 1);
-  fast.WaitForSong();
-  fast.Wait(20);
-  fast.Finish(700);
-  // It waits for a score that never comes, settles and leaves.
-  fast.WaitUntil([&] { return !fast.InRoom(); }, PvPConstant::TIME_OUT_DURATION + 2);
-  fast.WaitUntil([&] { return Settled(fast); }, 5);
-  ASSERT_NO_FATAL_FAILURE(StillInTheLobby());
-
-  StartsOnceItsSongIsIn();
-  EXPECT_TRUE(PlaysTheComputer(slow));
-  slow.Finish(300);
-  slow.WaitUntil([&] { return Settled(slow); }, 60);
+  PlayOneAfterTheOther();
 }
 
 // Its countdown over, it starts its joiner, song or not, and comes into their battle late.
@@ -130,20 +137,7 @@ TEST_F(OverASlowLink, AMasterWhoseSongOutlastsItsJoinersBattleStartsItAndThenPla
   slow.FindMatch();
   fast.FindMatch();
   slow.Wait(PvPConstant::TIME_OUT_DURATION + 1);
-  fast.WaitForSong();
-  EXPECT_FALSE(PlaysTheComputer(fast));
-  fast.Wait(20);
-  fast.Finish(700);
-  // It waits for a score that never comes, settles and leaves.
-  fast.WaitUntil([&] { return !fast.InRoom(); }, PvPConstant::TIME_OUT_DURATION + 2);
-  fast.WaitUntil([&] { return Settled(fast); }, 5);
-  ASSERT_NO_FATAL_FAILURE(StillInTheLobby());
-
-  StartsOnceItsSongIsIn();
-  EXPECT_TRUE(PlaysTheComputer(slow));
-  slow.Finish(300);
-  slow.WaitUntil([&] { return Settled(slow); }, 60);
-  EXPECT_FALSE(slow.Shows(kFailed) || fast.Shows(kFailed));
+  PlayOneAfterTheOther();
 }
 
 }  // namespace

@@ -94,6 +94,14 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
     ASSERT_FALSE(joiner.Shows(kFailed));
   }
 
+  // Its song still coming, it taps Cancel and is out of the room.
+  void GivesUpOnItsSong() {
+    ASSERT_NO_FATAL_FAILURE(StillLoading());
+    slow.Tap("Cancel");
+    slow.Wait(0.5);
+    EXPECT_FALSE(slow.InRoom());
+  }
+
   void WaitInRealTime(double seconds) {
     slow.AwaitInRealTime([] { return false; }, seconds);
   }
@@ -157,10 +165,7 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
     test::BattlePhone& master = Newcomer();
     ASSERT_NO_FATAL_FAILURE(JoinAMasterThatStarts(master));
     slow.Wait(20);
-    ASSERT_NO_FATAL_FAILURE(StillLoading());
-    slow.Tap("Cancel");
-    slow.Wait(0.5);
-    EXPECT_FALSE(slow.InRoom());
+    ASSERT_NO_FATAL_FAILURE(GivesUpOnItsSong());
   }
 
   // At its countdown it starts the player beside it, its own song still coming, and taps Cancel 20 s later; the joiner
@@ -169,10 +174,7 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
     test::BattlePhone& joiner = Newcomer();
     ASSERT_NO_FATAL_FAILURE(StartsWithoutItsSong(joiner));
     slow.Wait(20);
-    ASSERT_NO_FATAL_FAILURE(StillLoading());
-    slow.Tap("Cancel");
-    slow.Wait(0.5);
-    EXPECT_FALSE(slow.InRoom());
+    ASSERT_NO_FATAL_FAILURE(GivesUpOnItsSong());
     ASSERT_EQ(joiner.Scene(), SceneID::MainGame);
     joiner.Finish(300);
     joiner.WaitFor("VICTORY", PvPConstant::TIME_OUT_DURATION);
@@ -188,11 +190,7 @@ class SlowLinks : public testing::TestWithParam<Sequence> {
     WaitInRealTime(1);
     master.reset();
     WaitInRealTime(19);
-    ASSERT_NO_FATAL_FAILURE(StillLoading());
-    ASSERT_TRUE(slow.CanTap("Cancel"));
-    slow.Tap("Cancel");
-    slow.Wait(0.5);
-    EXPECT_FALSE(slow.InRoom());
+    ASSERT_NO_FATAL_FAILURE(GivesUpOnItsSong());
   }
 
   // Half a second after being matched, joining or joined, the slow one cancels.
