@@ -25,6 +25,13 @@ struct OverASlowLink : testing::Test {
     return setup;
   }
 
+  // Both tap Find match, the master first, and the master's countdown runs out.
+  void SearchUntilTheCountdownEnds(test::BattlePhone& master, test::BattlePhone& joiner) {
+    master.FindMatch();
+    joiner.FindMatch();
+    slow.Wait(PvPConstant::TIME_OUT_DURATION + 1);
+  }
+
   // Its countdown over and its song still coming, it waits in the lobby, which the player may still leave.
   void StillInTheLobby() {
     ASSERT_EQ(slow.Scene(), SceneID::MenuHome);
@@ -84,9 +91,7 @@ struct OverASlowLink : testing::Test {
 };
 
 TEST_F(OverASlowLink, AJoinerWhoseSongComesAfterTheStartStartsLateAndBothPlay) {
-  fast.FindMatch();
-  slow.FindMatch();
-  slow.Wait(PvPConstant::TIME_OUT_DURATION + 1);
+  SearchUntilTheCountdownEnds(fast, slow);
   EXPECT_EQ(fast.Scene(), SceneID::MainGame);
   ASSERT_NO_FATAL_FAILURE(StillInTheLobby());
   fast.WaitForSong();
@@ -98,17 +103,13 @@ TEST_F(OverASlowLink, AJoinerWhoseSongComesAfterTheStartStartsLateAndBothPlay) {
 
 TEST_F(OverASlowLink, AJoinerWhoseSongOutlastsTheMastersBattlePlaysTheComputer) {
   slow.songSeconds = 200;
-  fast.FindMatch();
-  slow.FindMatch();
-  slow.Wait(PvPConstant::TIME_OUT_DURATION + 1);
+  SearchUntilTheCountdownEnds(fast, slow);
   PlayOneAfterTheOther();
 }
 
 // Its countdown over, it starts its joiner, song or not, and comes into their battle late.
 TEST_F(OverASlowLink, AMasterWhoseSongComesAfterItsCountdownStartsItsJoinerAndBothPlay) {
-  slow.FindMatch();
-  fast.FindMatch();
-  slow.Wait(PvPConstant::TIME_OUT_DURATION + 1);
+  SearchUntilTheCountdownEnds(slow, fast);
   ASSERT_NO_FATAL_FAILURE(StillInTheLobby());
   fast.WaitForSong();
   EXPECT_FALSE(fast.Shows(kFailed));
@@ -134,9 +135,7 @@ TEST_F(OverASlowLink, AMasterStartsItsJoinerOnceHoweverOftenItComesBackToTheStar
 
 TEST_F(OverASlowLink, AMasterWhoseSongOutlastsItsJoinersBattleStartsItAndThenPlaysTheComputer) {
   slow.songSeconds = 200;
-  slow.FindMatch();
-  fast.FindMatch();
-  slow.Wait(PvPConstant::TIME_OUT_DURATION + 1);
+  SearchUntilTheCountdownEnds(slow, fast);
   PlayOneAfterTheOther();
 }
 
