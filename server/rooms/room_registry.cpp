@@ -99,6 +99,7 @@ bool RoomRegistry::Join(PeerId peer, const protocol::Join& join) {
   room->PairStarted = false;
   for (auto& [actor, occupant] : room->Peers) {
     if (std::exchange(occupant.Played, false)) ++m_unstarted[occupant.Address];
+    occupant.StartedWithout = false;
   }
   const AddressGroup address = m_addressOf(peer);
   room->Peers[newcomer.ActorNumber] = {.Peer = peer, .Address = address, .SeatedAt = m_judge.Now()};
@@ -296,8 +297,9 @@ void RoomRegistry::CountHolding(HostedRoom& room) {
   for (auto& [actor, occupant] : room.Peers) {
     const auto other = std::ranges::find_if(room.Peers, [actor](const auto& seat) { return seat.first != actor; });
     // A squatter that joins and stays silent looks so from the moment its opponent is ready, long before a start.
-    const bool waitedFor = judged && !room.PairStarted && room.Ready(other->first);
-    SetHolding(occupant, !room.Ready(actor) && (occupant.StartedWithout || waitedFor));
+    const bool waitedFor = !room.PairStarted && room.Ready(other->first);
+    // Alone, it holds nobody up, whatever it owes for the start it missed.
+    SetHolding(occupant, judged && !room.Ready(actor) && (occupant.StartedWithout || waitedFor));
   }
 }
 

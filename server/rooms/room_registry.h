@@ -58,11 +58,12 @@ class RoomRegistry {
     // Blame held back while its song may still be coming: forgiven when it says ready, or gives up with its opponent
     // still there, and charged if it leaves alone first.
     double Owed = 0;
-    // Started beside while not ready, and not ready since.
+    // Started beside its present opponent while not ready, and not ready since.
     bool StartedWithout = false;
     // What that start cost is measured when its opponent leaves: the time the opponent spent without it.
     bool OwesStart = false;
-    // Not ready, beside a ready opponent before their start, or started without it: counted against its address.
+    // Not ready, with its opponent in the room, ready before their start or started without it: counted against its
+    // address.
     bool Holding = false;
   };
   struct HostedRoom {
@@ -70,7 +71,8 @@ class RoomRegistry {
     int MaxPlayers = 0;
     int LastActor = 0;
     std::map<int, Occupant> Peers;  // by actor number
-    // The present pair's master has started its battle; a pair is judged only before that.
+    // The present pair's master has started its battle. Breaking up is judged only before that; after it, only what
+    // a player that was not ready at the start owes for it.
     bool PairStarted = false;
     PairJudge::Clock::time_point StartedAt{};
 

@@ -199,6 +199,24 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
            t.Leave(master);
          }
        }},
+      {"a slow link, started at the countdown's end, ready 20 s into the battle, that plays it through and leaves "
+       "after its master",
+       [](JudgedRooms& t) {
+         for (int i = 0; i < 10; ++i) {
+           const auto [master, slow] = t.Meet(fmt::format("127.0.1.{}", i), "127.0.0.9", 5s);
+           t.Pass(25s);
+           t.Start(master);
+           t.Pass(20s);
+           t.Ready(slow);
+           t.Say(slow, PvPConstant::CustomPlayer_Score, 10);
+           t.Pass(40s);
+           t.Leave(master);
+           t.Pass(2s);
+           t.Leave(slow);
+         }
+         t.StillMeets("127.0.0.9");
+       },
+       0},
       {"a song that fails to load once",
        [](JudgedRooms& t) {
          const auto [master, failed] = t.Meet("127.0.1.1", "127.0.0.9");
@@ -384,6 +402,61 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
   }
 }
 
+TEST(PairJudgeMemory, ABlameOrACreditCountsForTenMinutesWhereverInItsHalfMinuteItCame) {
+  using Time = PairJudge::Clock::time_point;
+  const AddressGroup address = Address("127.0.0.9");
+  for (const bool credit : {false, true}) {
+    for (const std::chrono::milliseconds into : {0ms, 15000ms, 29999ms}) {
+      for (const auto& [after, counts] : {std::pair{9min + 30s, true}, std::pair{std::chrono::seconds(10min), false}}) {
+        SCOPED_TRACE(fmt::format("a {} {} ms into its half-minute, {} s after", credit ? "credit" : "blame",
+                                 into.count(), std::chrono::seconds(after).count()));
+        // Two minutes into a five-minute stretch, so that coarser slots of time would forget it too soon.
+        Time now{std::chrono::milliseconds(7min) + into};
+        PairJudge judge({}, [&now] { return now; });
+        if (credit) {
+          judge.Credit(address);
+        } else {
+          judge.Blame(address);
+        }
+        const Time came = now;
+        // A blame a minute later shows whether the credit still offsets it.
+        if (credit) {
+          now += 1min;
+          judge.Blame(address);
+        }
+        now = came + after;
+        const bool blameShows = credit ? !counts : counts;
+        EXPECT_EQ(judge.Blames(address), blameShows ? 1 : 0);
+      }
+    }
+  }
+
+  struct Case {
+    const char* name;
+    Time first;
+    PairJudge::Clock::duration every;
+    int blames;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a whole blame every 10 min 30 s for an hour", Time{}, 10min + 30s, 6, false},
+      {"two whole blames 9 min apart, the first 10 s before a round five minutes", Time{4min + 50s}, 9min, 2, true},
+  };
+  for (const auto& [name, first, every, blames, refused] : cases) {
+    SCOPED_TRACE(name);
+    Time now = first;
+    std::vector<std::string> log;
+    PairJudge judge(
+        {}, [&now] { return now; }, [&log](std::string_view line) { log.emplace_back(line); });
+    for (int i = 0; i < blames; ++i) {
+      if (i > 0) now += every;
+      judge.Blame(address);
+    }
+    EXPECT_EQ(judge.Refused(address), refused);
+    EXPECT_EQ(log.size(), refused ? 1U : 0U);
+  }
+}
+
 TEST_F(Judged, AnAddressThatKeepsBreakingPairsIsRefusedForAWhile) {
   constexpr const char* kSquatter = "127.0.0.66";
   int visitors = 0;
@@ -517,6 +590,16 @@ TEST_F(Judged, AnAddressWithMorePlayersHoldingOthersUpThanAHouseholdHasSlowPhone
     t.Leave(t.Found(loading[1]));
     EXPECT_TRUE(join().first);
   }
+
+  // Left alone once their masters have played and gone, its phones hold nobody up, whatever they owe.
+  for (int i = 0; i < 4; ++i) {
+    const auto [master, slow] = Meet(fmt::format("127.0.1.{}", i), kHousehold, 5s);
+    Pass(25s);
+    Start(master);
+    Pass(60s);
+    Leave(master);
+  }
+  StillMeets(kHousehold);
 }
 
 TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
