@@ -12,8 +12,9 @@
 namespace server {
 
 // Tells an address that keeps honest players from their battles from one that plays, by what became of its pairs:
-// a pair that broke up before its start is blamed on one side, in the share of a lobby that it cost the other, and a
-// start with both sides ready is a credit to each.
+// a pair that broke up before its start is blamed on one side, in the share of a lobby that it cost the other; a start
+// beside a player that is not ready costs it the time its opponent then played without it, unless its song comes or it
+// gives up with its opponent still there; and a start with both sides ready is a credit to each.
 class PairJudge {
  public:
   using Clock = std::chrono::steady_clock;
