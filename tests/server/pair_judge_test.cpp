@@ -66,6 +66,12 @@ class JudgedRooms {
     EXPECT_TRUE(m_registry.Handle(peer, protocol::RaiseEvent{PvPConstant::EventCode_LoadLevel, {}, {}}));
   }
   void Leave(PeerId peer) { m_registry.Remove(peer); }
+  // `first` leaves, and `second` `after` that.
+  void LeaveInTurn(PeerId first, PairJudge::Clock::duration after, PeerId second) {
+    Leave(first);
+    Pass(after);
+    Leave(second);
+  }
   void Pass(PairJudge::Clock::duration time) {
     m_now += time;
     m_judge.Forget();
@@ -94,6 +100,16 @@ class JudgedRooms {
     EXPECT_EQ(Found(other), one);
     Ready(other);
     return {one, other};
+  }
+
+  // `master` waits, loaded, and `slow` finds it 5 s later, its song still coming; the master starts `after` that
+  // without it, at its countdown's end unless told otherwise.
+  std::pair<PeerId, PeerId> StartWithout(const std::string& master, const std::string& slow,
+                                         PairJudge::Clock::duration after = 25s) {
+    const auto pair = Meet(master, slow, 5s);
+    Pass(after);
+    Start(pair.first);
+    return pair;
   }
 
   // As a master whose countdown has ended, before its own song is in: closed, with its start due.
@@ -203,16 +219,12 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
        "after its master",
        [](JudgedRooms& t) {
          for (int i = 0; i < 10; ++i) {
-           const auto [master, slow] = t.Meet(fmt::format("127.0.1.{}", i), "127.0.0.9", 5s);
-           t.Pass(25s);
-           t.Start(master);
+           const auto [master, slow] = t.StartWithout(fmt::format("127.0.1.{}", i), "127.0.0.9");
            t.Pass(20s);
            t.Ready(slow);
            t.Say(slow, PvPConstant::CustomPlayer_Score, 10);
            t.Pass(40s);
-           t.Leave(master);
-           t.Pass(2s);
-           t.Leave(slow);
+           t.LeaveInTurn(master, 2s, slow);
          }
          t.StillMeets("127.0.0.9");
        },
@@ -262,9 +274,7 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
            t.Ready(one);
            t.Start(one);
          }
-         t.Leave(other);
-         t.Pass(90s);
-         t.Leave(one);
+         t.LeaveInTurn(other, 90s, one);
        }},
       {"a player captured by a silent master, again and again",
        [](JudgedRooms& t) {
@@ -282,9 +292,7 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
       {"a slow link that joins, is started at the countdown and is ready 100 s later, and again, for 600 s",
        [](JudgedRooms& t) {
          for (const auto song : {100s, 150s, 600s}) {
-           const auto [master, slow] = t.Meet("127.0.1.1", "127.0.0.9", 5s);
-           t.Pass(25s);
-           t.Start(master);
+           const auto [master, slow] = t.StartWithout("127.0.1.1", "127.0.0.9");
            t.Pass(60s);
            t.Leave(master);
            t.Pass(song - 85s);
@@ -324,13 +332,9 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
       {"a slow link that gives up on its song, started or due to start, with its opponent still there",
        [](JudgedRooms& t) {
          for (int i = 0; i < 3; ++i) {
-           const auto [master, slow] = t.Meet(fmt::format("127.0.1.{}", i), "127.0.0.9", 5s);
-           t.Pass(25s);
-           t.Start(master);
+           const auto [master, slow] = t.StartWithout(fmt::format("127.0.1.{}", i), "127.0.0.9");
            t.Pass(20s);
-           t.Leave(slow);
-           t.Pass(40s);
-           t.Leave(master);
+           t.LeaveInTurn(slow, 40s, master);
          }
          for (int i = 0; i < 3; ++i) {
            const auto [slow, fast] = t.Visit("127.0.0.9", fmt::format("127.0.2.{}", i));
@@ -366,12 +370,9 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
       {"a slow link whose master starts the moment it joins and leaves a second later, cancelled 20 s after joining",
        [](JudgedRooms& t) {
          for (int i = 0; i < 3; ++i) {
-           const auto [master, slow] = t.Meet("127.0.1.1", "127.0.0.9");
-           t.Start(master);
+           const auto [master, slow] = t.StartWithout("127.0.1.1", "127.0.0.9", 0s);
            t.Pass(1s);
-           t.Leave(master);
-           t.Pass(19s);
-           t.Leave(slow);
+           t.LeaveInTurn(master, 19s, slow);
          }
          t.StillMeets("127.0.0.9");
        },
@@ -383,9 +384,7 @@ TEST_F(Judged, NoHonestPlayerIsBlamedTwice) {
            const std::string other = fmt::format("127.0.1.{}", i);
            const auto [first, second] = t.Meet(joins ? other : "127.0.0.9", joins ? "127.0.0.9" : other, 2s);
            t.Pass(500ms);
-           t.Leave(joins ? second : first);
-           t.Pass(3min);
-           t.Leave(joins ? first : second);
+           t.LeaveInTurn(joins ? second : first, 3min, joins ? first : second);
          }
          t.StillMeets("127.0.0.9");
        },
@@ -495,9 +494,7 @@ TEST_F(Judged, AnAddressThatKeepsBreakingPairsIsRefusedForAWhile) {
     Pass(28s);
     Start(master);
     Pass(61s);
-    Leave(master);
-    Pass(3min);
-    Leave(squatter);
+    LeaveInTurn(master, 3min, squatter);
   }
   EXPECT_TRUE(Refused(kSquatter));
   EXPECT_EQ(Log().size(), 3U);
@@ -593,9 +590,7 @@ TEST_F(Judged, AnAddressWithMorePlayersHoldingOthersUpThanAHouseholdHasSlowPhone
 
   // Left alone once their masters have played and gone, its phones hold nobody up, whatever they owe.
   for (int i = 0; i < 4; ++i) {
-    const auto [master, slow] = Meet(fmt::format("127.0.1.{}", i), kHousehold, 5s);
-    Pass(25s);
-    Start(master);
+    const auto [master, slow] = StartWithout(fmt::format("127.0.1.{}", i), kHousehold);
     Pass(60s);
     Leave(master);
   }
@@ -634,9 +629,7 @@ TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
        [](JudgedRooms& t, PeerId master, PeerId joiner) {
          t.Ready(master, false);
          t.Pass(35s);
-         t.Leave(joiner);
-         t.Pass(20s);
-         t.Leave(master);
+         t.LeaveInTurn(joiner, 20s, master);
        }},
       {"the master starts while the joiner is still loading, and the joiner gives up on its song while it plays", 0, 0,
        [](JudgedRooms& t, PeerId master, PeerId joiner) {
@@ -649,9 +642,7 @@ TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
        [](JudgedRooms& t, PeerId master, PeerId joiner) {
          t.Start(master);
          t.Pass(14s);
-         t.Leave(master);
-         t.Pass(20s);
-         t.Leave(joiner);
+         t.LeaveInTurn(master, 20s, joiner);
        }},
       {"the master starts while the joiner is still loading, and the joiner moves on once it has gone", 0, 1,
        [](JudgedRooms& t, PeerId master, PeerId joiner) {
