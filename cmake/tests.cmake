@@ -31,6 +31,20 @@ foreach(folder IN LISTS folders)
   endif()
 endforeach()
 
+# The judge's tests once more on the standard library's checked containers, which see a read past a container's end
+# that the sanitizers miss. Only code whose libraries take no container from it can be so built.
+option(SONARRA_CHECKED_CONTAINERS "Also build the judge's tests with the standard library's debug mode" OFF)
+if(SONARRA_CHECKED_CONTAINERS)
+  sonarra_sources(sources server/rooms)
+  add_executable(judge_checked_tests tests/server/pair_judge_test.cpp ${sources})
+  target_compile_definitions(judge_checked_tests PRIVATE _GLIBCXX_DEBUG)
+  target_compile_options(judge_checked_tests PRIVATE -O0)
+  target_include_directories(judge_checked_tests PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+  target_link_libraries(judge_checked_tests PRIVATE GTest::gtest_main fmt::fmt PkgConfig::ENet)
+  gtest_discover_tests(judge_checked_tests TEST_PREFIX checked. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES PROPERTIES LABELS checked TIMEOUT ${SONARRA_TEST_TIMEOUT})
+endif()
+
 add_test(NAME MusicTools COMMAND ${SONARRA_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/tools/music_test.py)
 set_tests_properties(MusicTools PROPERTIES LABELS content TIMEOUT ${SONARRA_TEST_TIMEOUT})
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,7 +25,8 @@ class PairJudge {
     // How long a blame or a credit counts: a whole slot of it, and each slot is a twentieth of this.
     Clock::duration memory = std::chrono::minutes(10);
     Clock::duration refusal = std::chrono::minutes(10);
-    // Blames over credits that an address may have and still be served: a song that fails to load once costs nothing.
+    // Blames over credits that an address may have and still be served: a song that fails to load once costs up to a
+    // blame, and is tolerated.
     double tolerated = 1;
     // What an honest player earns within memory at a battle every two minutes; more would shield a squatter.
     int mostCredits = 5;
@@ -41,6 +43,9 @@ class PairJudge {
   bool Refused(const AddressGroup& address);
   // Forgets what is past memory, so that addresses long gone hold nothing, and serves again what has paid.
   void Forget();
+
+  // Addresses it holds anything of: a blame, a credit or a refusal.
+  std::size_t Remembered() const { return m_records.size(); }
 
   Clock::time_point Now() const { return m_clock(); }
 

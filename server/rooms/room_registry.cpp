@@ -33,6 +33,11 @@ bool RoomRegistry::HostedRoom::HoldsName(const std::string& name) const {
   return State.Name == name && State.IsVisible && Admits();
 }
 
+std::map<int, RoomRegistry::Occupant>::iterator RoomRegistry::HostedRoom::Opponent(int actor) {
+  const auto first = Peers.begin();
+  return first->first == actor ? std::next(first) : first;
+}
+
 bool RoomRegistry::HostedRoom::Ready(int actor) const {
   const auto player = std::ranges::find(State.Players, actor, &rooms::Player::ActorNumber);
   return player != State.Players.end() &&
@@ -237,7 +242,8 @@ void RoomRegistry::Start(HostedRoom& room) {
     if (allReady) {
       m_judge.Credit(occupant.Address);
     } else if (!room.Ready(actor)) {
-      // Its opponent plays without it, unless its song is still coming; what that costs is told when the opponent goes.
+      // It owes the time its opponent then plays without it, measured when the opponent goes, unless its song comes
+      // or it gives up while the opponent is still there.
       occupant.OwesStart = occupant.StartedWithout = true;
     }
   }
@@ -255,8 +261,7 @@ void RoomRegistry::JudgeParting(HostedRoom& room, int leaver) {
   if (!paired || WithinOneAddress(room)) return;
   if (room.PairStarted) {
     // Started without its song, the one left behind cost the leaver the time it played alone, a whole battle at most.
-    Occupant& staying =
-        room.Peers.begin()->first == leaver ? std::next(room.Peers.begin())->second : room.Peers.begin()->second;
+    Occupant& staying = room.Opponent(leaver)->second;
     if (std::exchange(staying.OwesStart, false)) staying.Owed += CostSince(room.StartedAt);
     return;
   }
@@ -293,13 +298,17 @@ bool RoomRegistry::WithinOneAddress(const HostedRoom& room) {
 }
 
 void RoomRegistry::CountHolding(HostedRoom& room) {
+  // Alone, or beside its own household, it holds nobody up, whatever it owes for the start it missed.
   const bool judged = room.Peers.size() == kSeatsPerRoom && !WithinOneAddress(room);
   for (auto& [actor, occupant] : room.Peers) {
-    const auto other = std::ranges::find_if(room.Peers, [actor](const auto& seat) { return seat.first != actor; });
-    // A squatter that joins and stays silent looks so from the moment its opponent is ready, long before a start.
-    const bool waitedFor = !room.PairStarted && room.Ready(other->first);
-    // Alone, it holds nobody up, whatever it owes for the start it missed.
-    SetHolding(occupant, judged && !room.Ready(actor) && (occupant.StartedWithout || waitedFor));
+    bool holding = false;
+    if (judged) {
+      // A squatter that joins and stays silent looks so from the moment its opponent is ready, long before a start;
+      // after one, only a player its opponent started without still keeps it waiting.
+      holding = !room.Ready(actor) && room.Ready(room.Opponent(actor)->first) &&
+                (!room.PairStarted || occupant.StartedWithout);
+    }
+    SetHolding(occupant, holding);
   }
 }
 

@@ -24,7 +24,7 @@ class RoomRegistry {
     // Places that one address holds unstarted at once (waiting, or in a pair that has not started) past which it is
     // taken for a squatter: far more than a household or a café has searching at once.
     std::size_t crowded = 16;
-    // Players of one address that hold a ready opponent up, not ready themselves, past which it is taken for a
+    // Players of one address holding their opponents up (see `Occupant::Holding`), past which it is taken for a
     // squatter: more than a household has slow phones loading at once.
     std::size_t holding = 3;
     // A game closes its room when its lobby's countdown ends, so a room waiting longer than this for its player's
@@ -58,12 +58,12 @@ class RoomRegistry {
     // Blame held back while its song may still be coming: forgiven when it says ready, or gives up with its opponent
     // still there, and charged if it leaves alone first.
     double Owed = 0;
-    // Started beside its present opponent while not ready, and not ready since.
+    // Started while not ready, beside the opponent it was paired with then, and not ready since; a newcomer clears it.
     bool StartedWithout = false;
     // What that start cost is measured when its opponent leaves: the time the opponent spent without it.
     bool OwesStart = false;
-    // Not ready, with its opponent in the room, ready before their start or started without it: counted against its
-    // address.
+    // Not ready, beside a ready opponent of another address, either before their first start or after a start
+    // without it: counted against its address. A pair that were both started without their songs wait for neither.
     bool Holding = false;
   };
   struct HostedRoom {
@@ -80,6 +80,8 @@ class RoomRegistry {
     // Only an open, listed room with a free seat answers to its name, so a name can stand for many rooms at once.
     bool HoldsName(const std::string& name) const;
     bool Ready(int actor) const;
+    // In a room of two, the other seat.
+    std::map<int, Occupant>::iterator Opponent(int actor);
   };
   using RoomHandle = std::list<HostedRoom>::iterator;
   struct Seat {
@@ -103,7 +105,7 @@ class RoomRegistry {
   // Of one lobby's wait, at least a second's worth and at most one, what `since` has taken until now.
   double CostSince(PairJudge::Clock::time_point since) const;
   void SetPlayed(Occupant& occupant);
-  // Who in the room holds a ready opponent up, after anything that may have changed it.
+  // Who in the room holds its opponent up, as `Occupant::Holding` says, after anything that may have changed it.
   void CountHolding(HostedRoom& room);
   void SetHolding(Occupant& occupant, bool holding);
   // A pair of one household keeps nobody else from a battle, so it is never judged.
@@ -120,7 +122,7 @@ class RoomRegistry {
   PairJudge& m_judge;
   Rules m_rules;
   std::map<AddressGroup, std::size_t> m_unstarted;  // seated places not yet played, by address
-  std::map<AddressGroup, std::size_t> m_holding;    // seated players that hold a ready opponent up, by address
+  std::map<AddressGroup, std::size_t> m_holding;    // seated players holding their opponents up, by address
   std::list<HostedRoom> m_rooms;                    // oldest first, so the longest wait is met first
   std::map<PeerId, Seat> m_seats;
 };

@@ -453,6 +453,10 @@ TEST(PairJudgeMemory, ABlameOrACreditCountsForTenMinutesWhereverInItsHalfMinuteI
     }
     EXPECT_EQ(judge.Refused(address), refused);
     EXPECT_EQ(log.size(), refused ? 1U : 0U);
+    // Ten minutes after its last blame, with any refusal over, nothing of the address is kept.
+    now += 10min;
+    judge.Forget();
+    EXPECT_EQ(judge.Remembered(), 0U);
   }
 }
 
@@ -553,7 +557,7 @@ TEST_F(Judged, NeitherCheapCancelsNorFarmedCreditsLetASquatterHoldPlayersForLong
 }
 
 TEST_F(Judged, AnAddressWithMorePlayersHoldingOthersUpThanAHouseholdHasSlowPhonesIsPassedOver) {
-  constexpr const char* kHousehold = "127.0.0.9";
+  static constexpr const char* kHousehold = "127.0.0.9";
   // Its players join ready masters and stay loading, while the masters wait or once they have started without them.
   for (const bool started : {false, true}) {
     SCOPED_TRACE(started ? "started without them" : "waited for");
@@ -588,13 +592,43 @@ TEST_F(Judged, AnAddressWithMorePlayersHoldingOthersUpThanAHouseholdHasSlowPhone
     EXPECT_TRUE(join().first);
   }
 
-  // Left alone once their masters have played and gone, its phones hold nobody up, whatever they owe.
-  for (int i = 0; i < 4; ++i) {
-    const auto [master, slow] = StartWithout(fmt::format("127.0.1.{}", i), kHousehold);
-    Pass(60s);
-    Leave(master);
+  // Four of its phones at once, each beside a master of another address, hold nobody up:
+  struct Case {
+    const char* name;
+    std::function<void(JudgedRooms&, const std::string& master)> part;
+  };
+  const std::vector<Case> cases{
+      {"left alone once their masters have played and gone, whatever they owe",
+       [](JudgedRooms& t, const std::string& master) {
+         const auto [one, slow] = t.StartWithout(master, kHousehold);
+         t.Pass(60s);
+         t.Leave(one);
+       }},
+      {"started beside masters whose own songs are still coming",
+       [](JudgedRooms& t, const std::string& master) {
+         const PeerId one = t.Arrive(master);
+         const PeerId slow = t.Arrive(kHousehold);
+         EXPECT_EQ(t.Found(slow), one);
+         t.Pass(30s);
+         t.Start(one);
+       }},
+      {"not ready again yet when their opponents ask for a re-duel",
+       [](JudgedRooms& t, const std::string& master) {
+         const auto [one, other] = t.Meet(master, kHousehold);
+         t.Ready(other);
+         t.Start(one);
+         t.Pass(60s);
+         for (const PeerId peer : {one, other}) t.Ready(peer, false);
+         t.Say(one, PvPConstant::CustomPlayer_IsReduel, true);
+         t.Ready(one);
+       }},
+  };
+  for (const auto& [name, part] : cases) {
+    SCOPED_TRACE(name);
+    JudgedRooms t;
+    for (int i = 0; i < 4; ++i) part(t, fmt::format("127.0.1.{}", i));
+    t.StillMeets(kHousehold);
   }
-  StillMeets(kHousehold);
 }
 
 TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
@@ -643,6 +677,15 @@ TEST_F(Judged, APairThatBreaksUpIsChargedToWhoeverBrokeItInTheTimeItCost) {
          t.Start(master);
          t.Pass(14s);
          t.LeaveInTurn(master, 20s, joiner);
+       }},
+      {"the master starts at its countdown's end while the joiner is still loading and leaves 10 s later; the joiner "
+       "gives up 5 s after that",
+       0, 10.0 / 35,
+       [](JudgedRooms& t, PeerId master, PeerId joiner) {
+         t.Pass(25s);
+         t.Start(master);
+         t.Pass(10s);
+         t.LeaveInTurn(master, 5s, joiner);
        }},
       {"the master starts while the joiner is still loading, and the joiner moves on once it has gone", 0, 1,
        [](JudgedRooms& t, PeerId master, PeerId joiner) {
